@@ -1,0 +1,50 @@
+# The resource compiler runs on the build machine, also when cross-building:
+# there it is built with the host's compiler as a project of its own.
+if(CMAKE_CROSSCOMPILING)
+  include(ExternalProject)
+  ExternalProject_Add(rescomp_host
+    SOURCE_DIR ${PROJECT_SOURCE_DIR}/tools/rescomp
+    BINARY_DIR ${PROJECT_BINARY_DIR}/rescomp-host
+    CMAKE_ARGS -DCMAKE_BUILD_TYPE=Release
+    BUILD_ALWAYS ON
+    INSTALL_COMMAND "")
+  set(RESCOMP ${PROJECT_BINARY_DIR}/rescomp-host/rescomp)
+  set(RESCOMP_TARGET rescomp_host)
+else()
+  add_subdirectory(tools/rescomp)
+  set(RESCOMP $<TARGET_FILE:rescomp>)
+  set(RESCOMP_TARGET rescomp)
+endif()
+
+# rudeness_resources(<target> MANIFEST <file> [OMIT <TYPE:NAME>...])
+# Adds an object library <target> holding the module's resources: an embedded
+# table, or a compiled resource script on Windows. The resource strings'
+# header lands in <target>'s include directory.
+function(rudeness_resources target)
+  cmake_parse_arguments(ARG "" "MANIFEST" "OMIT" ${ARGN})
+  set(out ${CMAKE_CURRENT_BINARY_DIR}/${target})
+  file(GLOB_RECURSE inputs CONFIGURE_DEPENDS
+    ${PROJECT_SOURCE_DIR}/resources/*.txt ${PROJECT_SOURCE_DIR}/forms/*.form)
+  set(omit)
+  foreach(o IN LISTS ARG_OMIT)
+    list(APPEND omit --omit ${o})
+  endforeach()
+  if(RUDENESS_BACKEND STREQUAL "win32")
+    set(generated ${out}/resources.rc)
+    set(flag --rc)
+  else()
+    set(generated ${out}/resources.cpp)
+    set(flag --cpp)
+  endif()
+  add_custom_command(
+    OUTPUT ${generated} ${out}/ResourceStrings.h
+    COMMAND ${RESCOMP} ${ARG_MANIFEST} ${flag} ${generated} --header ${out}/ResourceStrings.h ${omit}
+    DEPENDS ${RESCOMP_TARGET} ${ARG_MANIFEST} ${inputs}
+    COMMENT "Compiling resources for ${target}"
+    VERBATIM)
+  add_library(${target} OBJECT ${generated} ${out}/ResourceStrings.h)
+  target_include_directories(${target} PUBLIC ${out})
+  if(NOT RUDENESS_BACKEND STREQUAL "win32")
+    target_link_libraries(${target} PRIVATE platform_embedded)
+  endif()
+endfunction()

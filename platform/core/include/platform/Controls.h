@@ -1,0 +1,122 @@
+// Visual controls: geometry, parent and children, visibility, fonts.
+//
+// A control belongs to its Owner (who deletes it) and is shown inside its
+// Parent. Its native peer exists from the moment the form creates its
+// handles (after loading) until the control is deleted; before that every
+// property lives in the core only, so a form can be built and checked with
+// no toolkit running.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "platform/Backend.h"
+#include "platform/Classes.h"
+#include "platform/Graphics.h"
+
+namespace platform {
+
+enum TAnchorKind : std::uint8_t { akLeft = 1, akTop = 2, akRight = 4, akBottom = 8 };
+using TAnchors = std::uint8_t;
+
+enum class TAlignment { taLeftJustify, taRightJustify, taCenter };
+enum class TTextLayout { tlTop, tlCenter, tlBottom };
+
+class TWinControl;
+
+class TControl : public TComponent {
+public:
+    explicit TControl(TComponent* AOwner);
+    ~TControl() override;
+
+    TWinControl* Parent() const { return FParent; }
+    void SetParent(TWinControl* parent);
+
+    int Left() const { return FLeft; }
+    int Top() const { return FTop; }
+    int Width() const { return FWidth; }
+    int Height() const { return FHeight; }
+    virtual void SetBounds(int left, int top, int width, int height);
+    void SetLeft(int v) { SetBounds(v, FTop, FWidth, FHeight); }
+    void SetTop(int v) { SetBounds(FLeft, v, FWidth, FHeight); }
+    void SetWidth(int v) { SetBounds(FLeft, FTop, v, FHeight); }
+    void SetHeight(int v) { SetBounds(FLeft, FTop, FWidth, v); }
+
+    TAnchors Anchors() const { return FAnchors; }
+    void SetAnchors(TAnchors anchors) { FAnchors = anchors; }
+
+    bool Visible() const { return FVisible; }
+    void SetVisible(bool visible);
+    bool Enabled() const { return FEnabled; }
+    void SetEnabled(bool enabled);
+
+    const AnsiString& Caption() const { return FCaption; }
+    void SetCaption(const AnsiString& caption);
+    void SetCaption(std::string_view caption) { SetCaption(AnsiString(caption)); }
+    void SetCaption(const char* caption) { SetCaption(AnsiString(caption)); }
+
+    // The font in effect: the parent's while ParentFont is on.
+    const TFont& Font() const;
+    void SetFont(const TFont& font);
+    bool ParentFont() const { return FParentFont; }
+    void SetParentFont(bool parentFont);
+    TColor Color() const { return FColor; }
+    void SetColor(TColor color);
+
+    // The user clicked the control.
+    virtual void Click();
+
+    TControlPeer* Peer() const { return FPeer.get(); }
+    // Creates the native side of this control (and of its children).
+    virtual void CreateHandles(TApplicationPeer& backend);
+    // Multiplies geometry and own fonts by m / d, for the screen's density.
+    virtual void ScaleBy(int m, int d);
+    // The parent's size changed by dw, dh: follows the anchors.
+    void AnchorMove(int dw, int dh);
+
+protected:
+    friend class TWinControl;
+    void Changed(TChange what) {
+        if (FPeer) FPeer->Changed(what);
+    }
+    virtual void FontChanged();
+
+private:
+    TWinControl* FParent = nullptr;
+    int FLeft = 0, FTop = 0, FWidth = 0, FHeight = 0;
+    TAnchors FAnchors = akLeft | akTop;
+    bool FVisible = true;
+    bool FEnabled = true;
+    AnsiString FCaption;
+    TFont FFont;
+    bool FParentFont = true;
+    TColor FColor = clBtnFace;
+    std::unique_ptr<TControlPeer> FPeer;
+};
+
+class TWinControl : public TControl {
+public:
+    using TControl::TControl;
+    ~TWinControl() override;
+
+    int ControlCount() const { return int(FControls.size()); }
+    TControl* Controls(int index) const { return FControls.at(std::size_t(index)); }
+
+    int TabOrder() const { return FTabOrder; }
+    void SetTabOrder(int order) { FTabOrder = order; }
+
+    void SetBounds(int left, int top, int width, int height) override;
+    void CreateHandles(TApplicationPeer& backend) override;
+    void ScaleBy(int m, int d) override;
+
+protected:
+    void FontChanged() override;
+
+private:
+    friend class TControl;
+    std::vector<TControl*> FControls;  // in order of insertion: the stacking order
+    int FTabOrder = -1;
+};
+
+}  // namespace platform

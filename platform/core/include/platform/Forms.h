@@ -1,0 +1,207 @@
+// Forms and the application object.
+//
+// Event convention: every handler runs on the one UI thread, called from the
+// message loop through TApplication::Dispatch, so an exception that escapes
+// a handler reaches the default error handler, which shows it and lets the
+// program carry on.
+#pragma once
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <variant>
+
+#include "platform/Controls.h"
+#include "platform/StdCtrls.h"
+
+namespace platform {
+
+using TCloseQueryEvent = std::function<void(TObject* Sender, bool& CanClose)>;
+
+enum class TFormBorderStyle { bsNone, bsSingle, bsSizeable, bsDialog };
+enum class TPosition { poDesigned, poScreenCenter };
+
+class TCustomForm;
+
+// What a form class makes visible to the form reader: its component fields
+// and its event handlers, by name.
+class TPublisher {
+public:
+    using TFieldSetter = std::function<void(TComponent&)>;
+    using TMethod = std::variant<TNotifyEvent, TCloseQueryEvent>;
+
+    explicit TPublisher(TCustomForm& form) : FForm(form) {}
+
+    template <class T>
+    void Field(std::string_view name, T*& field) {
+        FFields[AnsiString(name)] = {[&field, name = AnsiString(name)](TComponent& c) {
+                                         auto* typed = dynamic_cast<T*>(&c);
+                                         if (!typed)
+                                             throw EFormError("field " + name + " does not fit the component's class");
+                                         field = typed;
+                                     },
+                                     [&field] { field = nullptr; }};
+    }
+
+    template <class C>
+    void Method(std::string_view name, void (C::*method)(TObject*)) {
+        auto* self = &static_cast<C&>(FForm);
+        FMethods[AnsiString(name)] = TNotifyEvent([self, method](TObject* s) { (self->*method)(s); });
+    }
+
+    template <class C>
+    void Method(std::string_view name, void (C::*method)(TObject*, bool&)) {
+        auto* self = &static_cast<C&>(FForm);
+        FMethods[AnsiString(name)] =
+            TCloseQueryEvent([self, method](TObject* s, bool& b) { (self->*method)(s, b); });
+    }
+
+    const TFieldSetter* FindField(const AnsiString& name) const;
+    // Resets every field, after a failed read deleted the components.
+    void ClearFields() const;
+    const TMethod* FindMethod(const AnsiString& name) const;
+    std::vector<AnsiString> FieldNames() const;
+
+private:
+    TCustomForm& FForm;
+    struct TField {
+        TFieldSetter Set;
+        std::function<void()> Clear;
+    };
+    std::map<AnsiString, TField> FFields;
+    std::map<AnsiString, TMethod> FMethods;
+};
+
+class TCustomForm : public TWinControl {
+public:
+    explicit TCustomForm(TComponent* AOwner);
+    ~TCustomForm() override;
+
+    // The form's size is its client area.
+    int ClientWidth() const { return Width(); }
+    int ClientHeight() const { return Height(); }
+
+    TFormBorderStyle BorderStyle() const { return FBorderStyle; }
+    void SetBorderStyle(TFormBorderStyle s) { FBorderStyle = s; }
+    TPosition Position() const { return FPosition; }
+    void SetPosition(TPosition p) { FPosition = p; }
+    int PixelsPerInch() const { return FPixelsPerInch; }
+    void SetPixelsPerInch(int ppi) { FPixelsPerInch = ppi; }
+
+    TCloseQueryEvent OnCloseQuery;
+
+    // Reads the form resource named after the class (in capitals) and builds
+    // the tree it describes into this form.
+    void ReadFormResource(std::string_view className);
+
+    void Show();
+    void Hide();
+    bool Showing() const { return FShowing; }
+    // Asks OnCloseQuery; true when the form may close.
+    bool CloseQuery();
+    // Closes the form if CloseQuery allows; closing the main form ends the
+    // application's message loop.
+    void Close();
+
+    // The button that Enter presses: the enabled Default button, if any.
+    TButton* DefaultButton() const;
+    // The user pressed Enter; returns whether a default button took it.
+    bool PressDefault();
+
+    // Native handles for the whole tree, scaled to the screen first.
+    void HandleNeeded();
+
+protected:
+    // A form class names its component fields and handlers here.
+    virtual void Publish(TPublisher&) {}
+
+private:
+    TFormBorderStyle FBorderStyle = TFormBorderStyle::bsSizeable;
+    TPosition FPosition = TPosition::poDesigned;
+    int FPixelsPerInch = 96;
+    bool FShowing = false;
+};
+
+class TForm : public TCustomForm {
+public:
+    using TCustomForm::TCustomForm;
+};
+
+// Message box flags and results, with their Windows values.
+inline constexpr int MB_OK = 0x00;
+inline constexpr int MB_YESNO = 0x04;
+inline constexpr int MB_ICONERROR = 0x10;
+inline constexpr int MB_ICONQUESTION = 0x20;
+inline constexpr int IDOK = 1;
+inline constexpr int IDYES = 6;
+inline constexpr int IDNO = 7;
+
+class TApplication : public TComponent {
+public:
+    TApplication();
+    ~TApplication() override;
+
+    // Starts the native toolkit and loads the application icon.
+    void Initialize();
+    const AnsiString& Title() const { return FTitle; }
+    void SetTitle(std::string_view title);
+
+    // Creates a form of class T from its form resource, owned by the
+    // application, into ref. The first form created becomes the main form.
+    // Nothing is left behind when reading fails.
+    template <class T>
+    void CreateForm(T*& ref) {
+        auto form = std::make_unique<T>(this);
+        form->ReadFormResource(T::ClassName);
+        if (FPeer) form->HandleNeeded();
+        ref = form.release();
+        if (!FMainForm) FMainForm = ref;
+    }
+
+    TCustomForm* MainForm() const { return FMainForm; }
+    // Shows the main form and runs the message loop until it closes.
+    void Run();
+    void Terminate();
+    bool Terminated() const { return FTerminated; }
+
+    int MessageBox(std::string_view text, std::string_view caption, int flags = MB_OK);
+
+    // The default error handler: shows the exception in a message box.
+    void ShowException(const std::exception& e);
+    // Runs an event handler; whatever it throws goes to the default handler.
+    template <class F>
+    void Dispatch(F&& handler) noexcept {
+        try {
+            handler();
+        } catch (const std::exception& e) {
+            ShowException(e);
+        }
+    }
+
+    // The queue has emptied: updates the actions of every form.
+    void Idle();
+    // The desktop session is ending: true when every form agrees to close.
+    bool QueryEndSession();
+
+    TApplicationPeer* Peer() const { return FPeer.get(); }
+    // The bytes of the application icon's resource group, for the backend.
+    bool IconGroup(TResourceBytes& bytes) const;
+
+private:
+    friend class TCustomForm;
+    void FormDestroyed(TCustomForm& form);
+
+    std::unique_ptr<TApplicationPeer> FPeer;
+    AnsiString FTitle;
+    TCustomForm* FMainForm = nullptr;
+    bool FTerminated = false;
+    bool FInIdle = false;
+    bool FShowingException = false;
+};
+
+// The application object.
+extern TApplication* const Application;
+
+}  // namespace platform

@@ -1,0 +1,38 @@
+// Colours and fonts as the form describes them.
+#pragma once
+
+#include <cstdint>
+
+#include "platform/Cp1251.h"
+
+namespace platform {
+
+// An RGB value 0x00BBGGRR, or a system colour: 0x80000000 | COLOR_xxx index,
+// resolved by the backend from the desktop's scheme.
+using TColor = std::int32_t;
+inline constexpr TColor kSystemColor = TColor(0x80000000);
+inline constexpr TColor clActiveCaption = kSystemColor | 2;
+inline constexpr TColor clInactiveCaption = kSystemColor | 3;
+inline constexpr TColor clWindowText = kSystemColor | 8;
+inline constexpr TColor clBtnFace = kSystemColor | 15;
+
+constexpr bool IsSystemColor(TColor c) { return (c & kSystemColor) != 0; }
+constexpr int SystemColorIndex(TColor c) { return c & 0xFF; }
+
+inline constexpr int DEFAULT_CHARSET = 1;
+
+enum TFontStyle : std::uint8_t { fsBold = 1, fsItalic = 2, fsUnderline = 4, fsStrikeOut = 8 };
+using TFontStyles = std::uint8_t;
+
+struct TFont {
+    AnsiString Name = "MS Sans Serif";
+    // Negative: character height in pixels; positive: cell height.
+    int Height = -11;
+    TColor Color = clWindowText;
+    int Charset = DEFAULT_CHARSET;
+    TFontStyles Style = 0;
+
+    bool operator==(const TFont&) const = default;
+};
+
+}  // namespace platform

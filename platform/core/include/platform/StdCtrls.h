@@ -1,0 +1,83 @@
+// Labels, push buttons and radio buttons.
+#pragma once
+
+#include "platform/ActnList.h"
+#include "platform/Controls.h"
+
+namespace platform {
+
+// Text drawn by its parent: transparent labels let what lies below show
+// through, which the shadowed headings rely on.
+class TLabel : public TControl {
+public:
+    explicit TLabel(TComponent* AOwner);
+
+    TAlignment Alignment() const { return FAlignment; }
+    void SetAlignment(TAlignment a);
+    TTextLayout Layout() const { return FLayout; }
+    void SetLayout(TTextLayout l);
+    bool WordWrap() const { return FWordWrap; }
+    void SetWordWrap(bool w);
+    bool Transparent() const { return FTransparent; }
+    void SetTransparent(bool t);
+
+private:
+    TAlignment FAlignment = TAlignment::taLeftJustify;
+    TTextLayout FLayout = TTextLayout::tlTop;
+    bool FWordWrap = false;
+    bool FTransparent = false;
+};
+
+// A push button. Linked to an action it shows the action's caption and
+// availability, and a click executes the action. The form's Default button
+// is pressed by Enter.
+class TButton : public TWinControl, private TActionClient {
+public:
+    using TWinControl::TWinControl;
+    ~TButton() override;
+
+    TAction* Action() const { return FAction; }
+    void SetAction(TAction* action);
+    bool Default() const { return FDefault; }
+    void SetDefault(bool d);
+
+    TNotifyEvent OnClick;
+    void Click() override;
+
+private:
+    void ActionChanged(TAction& action) override;
+    void ActionDestroyed(TAction& action) override;
+    TAction* FAction = nullptr;
+    bool FDefault = false;
+};
+
+// A radio button. The radio buttons of one parent form a group:
+// - checking one clears the others;
+// - writing Checked false clears a checked button, leaving none checked;
+// - the group is one Tab stop: the checked button, or the first in tab
+//   order while none is checked (IsTabStop);
+// - the arrow keys move to the next or previous button and check it
+//   (MoveInGroup); Space checks the focused one.
+class TRadioButton : public TWinControl {
+public:
+    using TWinControl::TWinControl;
+
+    bool Checked() const { return FChecked; }
+    void SetChecked(bool checked);
+    bool IsTabStop() const;
+
+    // The user checked this button (click, Space or arrow).
+    void UserCheck();
+    // The user pressed an arrow: step is +1 or -1 in tab order.
+    void MoveInGroup(int step);
+
+    TNotifyEvent OnClick;
+
+    std::vector<TRadioButton*> Group() const;
+
+private:
+    void GroupChanged();
+    bool FChecked = false;
+};
+
+}  // namespace platform

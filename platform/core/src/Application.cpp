@@ -1,0 +1,107 @@
+#include <cstdio>
+
+#include "platform/Forms.h"
+
+namespace platform {
+
+namespace {
+TApplication theApplication;
+
+// Resets a flag however the scope is left.
+class TFlagGuard {
+public:
+    explicit TFlagGuard(bool& flag) : FFlag(flag) { FFlag = true; }
+    ~TFlagGuard() { FFlag = false; }
+    TFlagGuard(const TFlagGuard&) = delete;
+    TFlagGuard& operator=(const TFlagGuard&) = delete;
+
+private:
+    bool& FFlag;
+};
+}  // namespace
+
+TApplication* const Application = &theApplication;
+
+TApplication::TApplication() : TComponent(nullptr) {}
+
+TApplication::~TApplication() {
+    // Forms go before the toolkit that draws them.
+    DestroyComponents();
+    FPeer.reset();
+}
+
+void TApplication::Initialize() {
+    if (!FPeer) FPeer = backend::CreateApplicationPeer(*this);
+    FTerminated = false;
+}
+
+void TApplication::SetTitle(std::string_view title) {
+    FTitle = AnsiString(title);
+    if (FPeer) FPeer->SetTitle(FTitle);
+}
+
+void TApplication::Run() {
+    if (!FPeer) throw EInvalidOperation("Application->Run before Application->Initialize");
+    if (!FMainForm) throw EInvalidOperation("Application->Run without a main form");
+    FMainForm->Show();
+    if (!FTerminated) FPeer->Run();
+    // The main form has closed: its window goes, then the toolkit.
+    DestroyComponents();
+    FPeer.reset();
+}
+
+void TApplication::Terminate() {
+    FTerminated = true;
+    if (FPeer) FPeer->Quit();
+}
+
+int TApplication::MessageBox(std::string_view text, std::string_view caption, int flags) {
+    if (!FPeer) throw EInvalidOperation("message box before Application->Initialize");
+    return FPeer->MessageBox(text, caption, flags);
+}
+
+void TApplication::ShowException(const std::exception& e) {
+    if (!FPeer || FShowingException) {
+        std::fprintf(stderr, "%s\n", cp1251::ToUtf8(e.what()).c_str());
+        return;
+    }
+    TFlagGuard guard(FShowingException);
+    try {
+        FPeer->MessageBox(e.what(), FTitle, MB_OK | MB_ICONERROR);
+    } catch (const std::exception& inner) {
+        std::fprintf(stderr, "%s\n%s\n", cp1251::ToUtf8(e.what()).c_str(), cp1251::ToUtf8(inner.what()).c_str());
+    }
+}
+
+void TApplication::Idle() {
+    // No updates from inside an update or while an error is on screen: a
+    // failing handler would otherwise stack box upon box.
+    if (FInIdle || FShowingException) return;
+    TFlagGuard guard(FInIdle);
+    for (int f = 0; f < ComponentCount(); ++f) {
+        const TComponent* form = Components(f);
+        for (int i = 0; i < form->ComponentCount(); ++i)
+            if (auto* list = dynamic_cast<TActionList*>(form->Components(i)))
+                Dispatch([list] { list->UpdateActions(); });
+    }
+}
+
+bool TApplication::QueryEndSession() {
+    for (int f = 0; f < ComponentCount(); ++f)
+        if (auto* form = dynamic_cast<TCustomForm*>(Components(f))) {
+            bool canClose = true;
+            Dispatch([&] { canClose = form->CloseQuery(); });
+            if (!canClose) return false;
+        }
+    return true;
+}
+
+bool TApplication::IconGroup(TResourceBytes& bytes) const {
+    return FindResourceBytes(HInstance, RT_GROUP_ICON, TResName("MAINICON"), bytes);
+}
+
+void TApplication::FormDestroyed(TCustomForm& form) {
+    if (FMainForm == &form) FMainForm = nullptr;
+}
+
+}  // namespace platform

@@ -1,0 +1,141 @@
+#include "platform/Controls.h"
+
+#include <algorithm>
+
+namespace platform {
+
+namespace {
+int MulDiv(int value, int m, int d) {
+    const long long p = static_cast<long long>(value) * m;
+    return static_cast<int>(p >= 0 ? (p + d / 2) / d : (p - d / 2) / d);
+}
+}  // namespace
+
+TControl::TControl(TComponent* AOwner) : TComponent(AOwner) {}
+
+TControl::~TControl() {
+    FPeer.reset();
+    if (FParent) std::erase(FParent->FControls, this);
+}
+
+void TControl::SetParent(TWinControl* parent) {
+    if (parent == FParent) return;
+    if (FPeer) throw EInvalidOperation("control " + Name() + " cannot change parent once shown");
+    if (FParent) std::erase(FParent->FControls, this);
+    FParent = parent;
+    if (FParent) FParent->FControls.push_back(this);
+}
+
+void TControl::SetBounds(int left, int top, int width, int height) {
+    if (left == FLeft && top == FTop && width == FWidth && height == FHeight) return;
+    FLeft = left;
+    FTop = top;
+    FWidth = std::max(width, 0);
+    FHeight = std::max(height, 0);
+    Changed(TChange::Bounds);
+}
+
+void TControl::SetVisible(bool visible) {
+    if (visible == FVisible) return;
+    FVisible = visible;
+    Changed(TChange::Visible);
+}
+
+void TControl::SetEnabled(bool enabled) {
+    if (enabled == FEnabled) return;
+    FEnabled = enabled;
+    Changed(TChange::Enabled);
+}
+
+void TControl::SetCaption(const AnsiString& caption) {
+    if (caption == FCaption) return;
+    FCaption = caption;
+    Changed(TChange::Caption);
+}
+
+const TFont& TControl::Font() const {
+    if (FParentFont && FParent) return FParent->Font();
+    return FFont;
+}
+
+void TControl::SetFont(const TFont& font) {
+    if (!FParentFont && font == FFont) return;
+    FFont = font;
+    FParentFont = false;
+    FontChanged();
+}
+
+void TControl::SetParentFont(bool parentFont) {
+    if (parentFont == FParentFont) return;
+    if (!parentFont) FFont = Font();
+    FParentFont = parentFont;
+    FontChanged();
+}
+
+void TControl::SetColor(TColor color) {
+    if (color == FColor) return;
+    FColor = color;
+    Changed(TChange::Color);
+}
+
+void TControl::FontChanged() { Changed(TChange::Font); }
+
+void TControl::Click() {}
+
+void TControl::CreateHandles(TApplicationPeer& backend) {
+    if (!FPeer) FPeer = backend.CreatePeer(*this);
+}
+
+void TControl::ScaleBy(int m, int d) {
+    FLeft = MulDiv(FLeft, m, d);
+    FTop = MulDiv(FTop, m, d);
+    FWidth = MulDiv(FWidth, m, d);
+    FHeight = MulDiv(FHeight, m, d);
+    if (!FParentFont) FFont.Height = MulDiv(FFont.Height, m, d);
+    Changed(TChange::Bounds);
+    Changed(TChange::Font);
+}
+
+void TControl::AnchorMove(int dw, int dh) {
+    int l = FLeft, t = FTop, w = FWidth, h = FHeight;
+    if (FAnchors & akRight) ((FAnchors & akLeft) ? w : l) += dw;
+    if (FAnchors & akBottom) ((FAnchors & akTop) ? h : t) += dh;
+    SetBounds(l, t, w, h);
+}
+
+TWinControl::~TWinControl() {
+    // Owned components first, while this control is still whole; then
+    // children owned elsewhere lose their native side with ours.
+    DestroyComponents();
+    for (TControl* child : FControls) {
+        child->FPeer.reset();
+        child->FParent = nullptr;
+    }
+    FControls.clear();
+}
+
+void TWinControl::SetBounds(int left, int top, int width, int height) {
+    const int dw = width - Width(), dh = height - Height();
+    TControl::SetBounds(left, top, width, height);
+    if (dw || dh)
+        for (TControl* child : FControls) child->AnchorMove(dw, dh);
+}
+
+void TWinControl::CreateHandles(TApplicationPeer& backend) {
+    TControl::CreateHandles(backend);
+    // Creation order is the stacking order: later children lie above.
+    for (TControl* child : FControls) child->CreateHandles(backend);
+}
+
+void TWinControl::ScaleBy(int m, int d) {
+    TControl::ScaleBy(m, d);
+    for (TControl* child : FControls) child->ScaleBy(m, d);
+}
+
+void TWinControl::FontChanged() {
+    TControl::FontChanged();
+    for (TControl* child : FControls)
+        if (child->ParentFont()) child->FontChanged();
+}
+
+}  // namespace platform

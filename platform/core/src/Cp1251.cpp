@@ -1,0 +1,55 @@
+#include "platform/Cp1251.h"
+
+namespace platform::cp1251 {
+
+std::optional<AnsiString> FromUtf8(std::string_view utf8) {
+    AnsiString out;
+    out.reserve(utf8.size());
+    std::size_t pos = 0;
+    while (pos < utf8.size()) {
+        const auto cp = NextUtf8(utf8, pos);
+        if (!cp) return std::nullopt;
+        const auto b = FromUnicode(*cp);
+        if (!b) return std::nullopt;
+        out.push_back(static_cast<char>(*b));
+    }
+    return out;
+}
+
+std::string ToUtf8(std::string_view ansi) {
+    std::string out;
+    out.reserve(ansi.size() * 2);
+    for (const char c : ansi) {
+        const char16_t u = ToUnicode(static_cast<unsigned char>(c));
+        if (u < 0x80) {
+            out.push_back(char(u));
+        } else if (u < 0x800) {
+            out.push_back(char(0xC0 | (u >> 6)));
+            out.push_back(char(0x80 | (u & 0x3F)));
+        } else {
+            out.push_back(char(0xE0 | (u >> 12)));
+            out.push_back(char(0x80 | ((u >> 6) & 0x3F)));
+            out.push_back(char(0x80 | (u & 0x3F)));
+        }
+    }
+    return out;
+}
+
+std::u16string ToUtf16(std::string_view ansi) {
+    std::u16string out;
+    out.reserve(ansi.size());
+    for (const char c : ansi) out.push_back(ToUnicode(static_cast<unsigned char>(c)));
+    return out;
+}
+
+AnsiString FromUtf16(std::u16string_view text) {
+    AnsiString out;
+    out.reserve(text.size());
+    for (const char16_t u : text) {
+        const auto b = FromUnicode(u);
+        out.push_back(b ? static_cast<char>(*b) : '?');
+    }
+    return out;
+}
+
+}  // namespace platform::cp1251

@@ -1,0 +1,107 @@
+#include "platform/Forms.h"
+
+#include <algorithm>
+#include <cctype>
+
+#include "platform/FormReader.h"
+
+namespace platform {
+
+const TPublisher::TFieldSetter* TPublisher::FindField(const AnsiString& name) const {
+    const auto it = FFields.find(name);
+    return it == FFields.end() ? nullptr : &it->second.Set;
+}
+
+void TPublisher::ClearFields() const {
+    for (const auto& [name, field] : FFields) field.Clear();
+}
+
+const TPublisher::TMethod* TPublisher::FindMethod(const AnsiString& name) const {
+    const auto it = FMethods.find(name);
+    return it == FMethods.end() ? nullptr : &it->second;
+}
+
+std::vector<AnsiString> TPublisher::FieldNames() const {
+    std::vector<AnsiString> names;
+    for (const auto& [name, setter] : FFields) names.push_back(name);
+    return names;
+}
+
+TCustomForm::TCustomForm(TComponent* AOwner) : TWinControl(AOwner) {
+    SetVisible(false);
+    SetParentFont(false);
+}
+
+TCustomForm::~TCustomForm() {
+    DestroyComponents();
+    Application->FormDestroyed(*this);
+}
+
+void TCustomForm::ReadFormResource(std::string_view className) {
+    AnsiString resName(className);
+    std::transform(resName.begin(), resName.end(), resName.begin(),
+                   [](unsigned char c) { return char(std::toupper(c)); });
+    TResourceStream stream(HInstance, resName, RT_RCDATA);
+    AnsiString text(std::size_t(stream.Size()), '\0');
+    if (!text.empty()) stream.ReadBuffer(text.data(), stream.Size());
+    TPublisher published(*this);
+    Publish(published);
+    ReadForm(*this, AnsiString(className), published, text, "form " + resName);
+}
+
+void TCustomForm::HandleNeeded() {
+    if (Peer()) return;
+    TApplicationPeer* backend = Application->Peer();
+    if (!backend) throw EInvalidOperation("form " + Name() + " shown before Application->Initialize");
+    const int ppi = backend->ScreenPixelsPerInch();
+    if (ppi > 0 && ppi != FPixelsPerInch) {
+        ScaleBy(ppi, FPixelsPerInch);
+        FPixelsPerInch = ppi;
+    }
+    CreateHandles(*backend);
+}
+
+void TCustomForm::Show() {
+    HandleNeeded();
+    FShowing = true;
+    SetVisible(true);
+}
+
+void TCustomForm::Hide() {
+    FShowing = false;
+    SetVisible(false);
+}
+
+bool TCustomForm::CloseQuery() {
+    bool canClose = true;
+    if (OnCloseQuery) OnCloseQuery(this, canClose);
+    return canClose;
+}
+
+void TCustomForm::Close() {
+    if (!CloseQuery()) return;
+    Hide();
+    if (Application->MainForm() == this) Application->Terminate();
+}
+
+namespace {
+TButton* FindDefault(const TComponent& owner) {
+    for (int i = 0; i < owner.ComponentCount(); ++i) {
+        TComponent* c = owner.Components(i);
+        if (auto* b = dynamic_cast<TButton*>(c); b && b->Default()) return b;
+        if (auto* found = FindDefault(*c)) return found;
+    }
+    return nullptr;
+}
+}  // namespace
+
+TButton* TCustomForm::DefaultButton() const { return FindDefault(*this); }
+
+bool TCustomForm::PressDefault() {
+    TButton* b = DefaultButton();
+    if (!b || !b->Enabled() || !b->Visible()) return false;
+    b->Click();
+    return true;
+}
+
+}  // namespace platform

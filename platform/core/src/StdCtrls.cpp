@@ -1,0 +1,127 @@
+#include "platform/StdCtrls.h"
+
+#include <algorithm>
+
+namespace platform {
+
+TLabel::TLabel(TComponent* AOwner) : TControl(AOwner) {}
+
+void TLabel::SetAlignment(TAlignment a) {
+    if (a == FAlignment) return;
+    FAlignment = a;
+    Changed(TChange::Alignment);
+}
+
+void TLabel::SetLayout(TTextLayout l) {
+    if (l == FLayout) return;
+    FLayout = l;
+    Changed(TChange::Alignment);
+}
+
+void TLabel::SetWordWrap(bool w) {
+    if (w == FWordWrap) return;
+    FWordWrap = w;
+    Changed(TChange::Alignment);
+}
+
+void TLabel::SetTransparent(bool t) {
+    if (t == FTransparent) return;
+    FTransparent = t;
+    Changed(TChange::Color);
+}
+
+TButton::~TButton() {
+    if (FAction) FAction->RemoveClient(*this);
+}
+
+void TButton::SetAction(TAction* action) {
+    if (action == FAction) return;
+    if (FAction) FAction->RemoveClient(*this);
+    FAction = action;
+    if (FAction) {
+        FAction->AddClient(*this);
+        ActionChanged(*FAction);
+    }
+}
+
+void TButton::SetDefault(bool d) {
+    if (d == FDefault) return;
+    FDefault = d;
+    Changed(TChange::Default);
+}
+
+void TButton::Click() {
+    if (FAction)
+        FAction->Execute();
+    else if (OnClick)
+        OnClick(this);
+}
+
+void TButton::ActionChanged(TAction& action) {
+    SetCaption(action.Caption());
+    SetEnabled(action.Enabled());
+}
+
+void TButton::ActionDestroyed(TAction& action) {
+    if (FAction == &action) FAction = nullptr;
+}
+
+std::vector<TRadioButton*> TRadioButton::Group() const {
+    std::vector<TRadioButton*> group;
+    if (!Parent()) return {const_cast<TRadioButton*>(this)};
+    for (int i = 0; i < Parent()->ControlCount(); ++i)
+        if (auto* rb = dynamic_cast<TRadioButton*>(Parent()->Controls(i))) group.push_back(rb);
+    std::stable_sort(group.begin(), group.end(),
+                     [](const TRadioButton* a, const TRadioButton* b) { return a->TabOrder() < b->TabOrder(); });
+    return group;
+}
+
+bool TRadioButton::IsTabStop() const {
+    if (FChecked) return true;
+    const auto group = Group();
+    const bool anyChecked = std::any_of(group.begin(), group.end(), [](auto* rb) { return rb->FChecked; });
+    return !anyChecked && !group.empty() && group.front() == this;
+}
+
+void TRadioButton::SetChecked(bool checked) {
+    if (checked == FChecked) return;
+    FChecked = checked;
+    Changed(TChange::Checked);
+    if (checked)
+        for (TRadioButton* rb : Group())
+            if (rb != this && rb->FChecked) {
+                rb->FChecked = false;
+                rb->Changed(TChange::Checked);
+            }
+    GroupChanged();
+}
+
+void TRadioButton::GroupChanged() {
+    for (TRadioButton* rb : Group()) rb->Changed(TChange::TabStop);
+}
+
+void TRadioButton::UserCheck() {
+    if (!Enabled()) return;
+    SetChecked(true);
+    if (OnClick) OnClick(this);
+}
+
+void TRadioButton::MoveInGroup(int step) {
+    const auto group = Group();
+    const auto it = std::find(group.begin(), group.end(), this);
+    if (it == group.end()) return;
+    const int n = int(group.size());
+    int i = int(it - group.begin());
+    // Skip disabled buttons; stop after one round.
+    for (int k = 0; k < n; ++k) {
+        i = ((i + step) % n + n) % n;
+        TRadioButton* next = group[std::size_t(i)];
+        if (next->Enabled() && next->Visible()) {
+            next->UserCheck();
+            if (next->Peer()) next->Peer()->SetFocus();
+            return;
+        }
+    }
+}
+
+}  // namespace platform

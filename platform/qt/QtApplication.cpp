@@ -1,0 +1,150 @@
+// The application's Qt side: QApplication, the message loop with its idle
+// processing, message boxes, the icon, and the end of the desktop session.
+#include <QAbstractEventDispatcher>
+#include <QApplication>
+#include <QFont>
+#include <QIcon>
+#include <QImage>
+#include <QMessageBox>
+#include <QPixmap>
+#include <QPushButton>
+#include <QSessionManager>
+#include <cstdio>
+#include <cstdlib>
+
+#include "QtControlPeer.h"
+#include "QtText.h"
+#include "platform/ExtCtrls.h"
+#include "platform/Forms.h"
+#include "platform/Icons.h"
+
+namespace platform {
+
+namespace qt {
+namespace {
+
+// Qt ends the process through qFatal when it cannot reach a display; say so
+// in one line and exit with 1 instead of aborting with a core dump.
+bool startingUp = false;
+
+void StartupMessages(QtMsgType type, const QMessageLogContext&, const QString& message) {
+    if (type == QtFatalMsg) {
+        std::fprintf(stderr, "cannot start the window system: %s\n",
+                     message.section(QLatin1Char('\n'), 0, 0).toLocal8Bit().constData());
+        std::_Exit(1);
+    }
+    if (!startingUp) std::fprintf(stderr, "%s\n", message.toLocal8Bit().constData());
+}
+
+// QApplication keeps references to argc and argv for its whole life.
+int argcStore = 1;
+char programName[] = "rudeness-test";
+char* argvStore[] = {programName, nullptr};
+
+class TQtApplication final : public TApplicationPeer {
+public:
+    explicit TQtApplication(TApplication& application) : FApplication(application) {
+        qInstallMessageHandler(StartupMessages);
+        startingUp = true;
+        // The program takes no command line: Qt sees only the program name.
+        FQApp = std::make_unique<QApplication>(argcStore, argvStore);
+        startingUp = false;
+        qInstallMessageHandler(nullptr);
+
+        QApplication::setQuitOnLastWindowClosed(false);
+        QApplication::setDesktopFileName(QStringLiteral("rudeness-test"));
+        // The forms name the classic Windows font; take a metric-compatible
+        // sans with Cyrillic glyphs where it is not installed.
+        QFont::insertSubstitutions(QStringLiteral("MS Sans Serif"),
+                                   {QStringLiteral("Liberation Sans"), QStringLiteral("Arimo"),
+                                    QStringLiteral("Arial"), QStringLiteral("DejaVu Sans")});
+        LoadIcon();
+
+        QObject::connect(QAbstractEventDispatcher::instance(), &QAbstractEventDispatcher::aboutToBlock,
+                         [this] { FApplication.Idle(); });
+        QObject::connect(FQApp.get(), &QGuiApplication::commitDataRequest, [this](QSessionManager& manager) {
+            if (!manager.allowsInteraction()) return;
+            const bool agreed = FApplication.QueryEndSession();
+            manager.release();
+            if (!agreed) manager.cancel();
+        });
+    }
+
+    ~TQtApplication() override { FQApp.reset(); }
+
+    void Run() override { QApplication::exec(); }
+    void Quit() override { QCoreApplication::exit(0); }
+    void SetTitle(std::string_view) override {
+        // The window manager shows the main window's own title on the
+        // taskbar; the application title serves for message boxes.
+    }
+
+    int MessageBox(std::string_view text, std::string_view caption, int flags) override {
+        QMessageBox box(Icon(flags), ToQString(caption), ToQString(text), QMessageBox::NoButton,
+                        QApplication::activeWindow());
+        const bool yesNo = (flags & 0x0F) == MB_YESNO;
+        if (yesNo) {
+            box.addButton(QMessageBox::Yes);
+            box.addButton(QMessageBox::No);
+            box.setDefaultButton(QMessageBox::Yes);
+        } else {
+            box.addButton(QMessageBox::Ok);
+        }
+        box.setWindowModality(Qt::ApplicationModal);
+        const int pressed = box.exec();
+        if (!yesNo) return IDOK;
+        return pressed == QMessageBox::Yes ? IDYES : IDNO;
+    }
+
+    int ScreenPixelsPerInch() override {
+        // Qt scales by the screen's density itself: the layer works in
+        // pixels of 96 dots per inch.
+        return 96;
+    }
+
+    std::unique_ptr<TControlPeer> CreatePeer(TControl& control) override {
+        if (dynamic_cast<TCustomForm*>(&control)) return CreateFormPeer(control);
+        if (dynamic_cast<TRadioButton*>(&control)) return CreateRadioButtonPeer(control);
+        if (dynamic_cast<TButton*>(&control)) return CreateButtonPeer(control);
+        if (dynamic_cast<TLabel*>(&control)) return CreateLabelPeer(control);
+        if (dynamic_cast<TNotebook*>(&control) || dynamic_cast<TPage*>(&control)) return CreateContainerPeer(control);
+        throw EInvalidOperation("no Qt peer for control " + control.Name());
+    }
+
+private:
+    static QMessageBox::Icon Icon(int flags) {
+        switch (flags & 0xF0) {
+            case MB_ICONERROR: return QMessageBox::Critical;
+            case MB_ICONQUESTION: return QMessageBox::Question;
+            case 0x30: return QMessageBox::Warning;
+            case 0x40: return QMessageBox::Information;
+            default: return QMessageBox::NoIcon;
+        }
+    }
+
+    void LoadIcon() {
+        TResourceBytes group;
+        if (!FApplication.IconGroup(group)) return;
+        QIcon icon;
+        for (const TIconImage& image : LoadIconGroup(group)) {
+            QImage q(image.Width, image.Height, QImage::Format_ARGB32);
+            for (int y = 0; y < image.Height; ++y)
+                for (int x = 0; x < image.Width; ++x)
+                    q.setPixel(x, y, image.Pixels[std::size_t(y * image.Width + x)]);
+            icon.addPixmap(QPixmap::fromImage(q));
+        }
+        QApplication::setWindowIcon(icon);
+    }
+
+    TApplication& FApplication;
+    std::unique_ptr<QApplication> FQApp;
+};
+
+}  // namespace
+}  // namespace qt
+
+std::unique_ptr<TApplicationPeer> backend::CreateApplicationPeer(TApplication& application) {
+    return std::make_unique<qt::TQtApplication>(application);
+}
+
+}  // namespace platform

@@ -1,0 +1,38 @@
+// A push button. Its caption's ampersand gives Qt's Alt accelerator; a
+// click, Space or the accelerator reaches the core's Click.
+#include <QPushButton>
+
+#include "QtControlPeer.h"
+#include "QtText.h"
+#include "platform/Forms.h"
+
+namespace platform::qt {
+
+namespace {
+class TButtonPeer final : public TQtPeer {
+public:
+    explicit TButtonPeer(TButton& button)
+        : TQtPeer(button, new QPushButton(WidgetOf(button.Parent()))), FButton(button) {
+        // Enter is the form's to handle, for the default button.
+        Button()->setAutoDefault(false);
+        QObject::connect(Button(), &QPushButton::clicked, [this] { Application->Dispatch([this] { FButton.Click(); }); });
+        SyncAll();
+    }
+
+protected:
+    void Sync(TChange what) override {
+        if (what == TChange::Caption) Button()->setText(ToQString(FButton.Caption()));
+        if (what == TChange::Default) Button()->setDefault(FButton.Default());
+    }
+
+private:
+    QPushButton* Button() const { return static_cast<QPushButton*>(Widget()); }
+    TButton& FButton;
+};
+}  // namespace
+
+std::unique_ptr<TControlPeer> CreateButtonPeer(TControl& control) {
+    return std::make_unique<TButtonPeer>(static_cast<TButton&>(control));
+}
+
+}  // namespace platform::qt

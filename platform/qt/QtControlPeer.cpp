@@ -1,0 +1,89 @@
+#include "QtControlPeer.h"
+
+#include <QApplication>
+#include <QFont>
+#include <QPalette>
+
+#include "QtText.h"
+
+namespace platform::qt {
+
+QString ToQString(std::string_view ansi) {
+    const std::u16string utf16 = cp1251::ToUtf16(ansi);
+    return QString::fromUtf16(utf16.data(), qsizetype(utf16.size()));
+}
+
+AnsiString FromQString(const QString& text) {
+    return cp1251::FromUtf16(std::u16string_view(reinterpret_cast<const char16_t*>(text.utf16()), std::size_t(text.size())));
+}
+
+QColor ToQColor(TColor color) {
+    if (!IsSystemColor(color)) return QColor(color & 0xFF, (color >> 8) & 0xFF, (color >> 16) & 0xFF);
+    const QPalette p = QApplication::palette();
+    switch (SystemColorIndex(color)) {
+        case 2: return p.color(QPalette::Active, QPalette::Highlight);  // active caption
+        case 3: return p.color(QPalette::Active, QPalette::Dark);       // inactive caption
+        case 8: return p.color(QPalette::Active, QPalette::WindowText);
+        case 15: return p.color(QPalette::Active, QPalette::Window);  // button face
+        default: return p.color(QPalette::Active, QPalette::Window);
+    }
+}
+
+namespace {
+QFont ToQFont(const TFont& font) {
+    QFont f(ToQString(font.Name));
+    // Negative heights are character heights in pixels.
+    f.setPixelSize(std::max(1, font.Height < 0 ? -font.Height : font.Height));
+    f.setBold(font.Style & fsBold);
+    f.setItalic(font.Style & fsItalic);
+    f.setUnderline(font.Style & fsUnderline);
+    f.setStrikeOut(font.Style & fsStrikeOut);
+    return f;
+}
+}  // namespace
+
+TQtPeer::TQtPeer(TControl& control, QWidget* widget) : FControl(control), FWidget(widget) {}
+
+TQtPeer::~TQtPeer() { delete FWidget.data(); }
+
+QWidget* TQtPeer::WidgetOf(const TControl* control) {
+    if (!control) return nullptr;
+    auto* peer = dynamic_cast<TQtPeer*>(control->Peer());
+    return peer ? peer->Widget() : nullptr;
+}
+
+void TQtPeer::SyncAll() {
+    for (TChange c : {TChange::Bounds, TChange::Font, TChange::Color, TChange::Caption, TChange::Alignment,
+                      TChange::Checked, TChange::TabStop, TChange::Default, TChange::Enabled, TChange::Visible})
+        Changed(c);
+}
+
+void TQtPeer::Changed(TChange what) {
+    if (!FWidget) return;
+    switch (what) {
+        case TChange::Bounds:
+            FWidget->setGeometry(FControl.Left(), FControl.Top(), FControl.Width(), FControl.Height());
+            break;
+        case TChange::Visible: FWidget->setVisible(FControl.Visible()); break;
+        case TChange::Enabled: FWidget->setEnabled(FControl.Enabled()); break;
+        case TChange::Font: {
+            FWidget->setFont(ToQFont(FControl.Font()));
+            QPalette p = FWidget->palette();
+            const QColor text = ToQColor(FControl.Font().Color);
+            p.setColor(QPalette::WindowText, text);
+            p.setColor(QPalette::ButtonText, text);
+            FWidget->setPalette(p);
+            break;
+        }
+        default: break;
+    }
+    Sync(what);
+}
+
+void TQtPeer::Sync(TChange) {}
+
+void TQtPeer::SetFocus() {
+    if (FWidget) FWidget->setFocus(Qt::OtherFocusReason);
+}
+
+}  // namespace platform::qt

@@ -1,0 +1,42 @@
+// The common part of every Qt peer: geometry, visibility, availability,
+// font and colour of a QWidget that mirrors a core control.
+#pragma once
+
+#include <QPointer>
+#include <QWidget>
+
+#include "platform/Controls.h"
+
+namespace platform::qt {
+
+class TQtPeer : public TControlPeer {
+public:
+    // Takes ownership of widget, which is parented to the control's parent.
+    TQtPeer(TControl& control, QWidget* widget);
+    ~TQtPeer() override;
+
+    void Changed(TChange what) override;
+    void SetFocus() override;
+    QWidget* Widget() const { return FWidget; }
+
+    // The widget of a control that has a Qt peer, or null.
+    static QWidget* WidgetOf(const TControl* control);
+
+protected:
+    // Mirrors every property once, after the derived peer is set up.
+    void SyncAll();
+    virtual void Sync(TChange what);
+    TControl& Control() const { return FControl; }
+
+private:
+    TControl& FControl;
+    QPointer<QWidget> FWidget;
+};
+
+std::unique_ptr<TControlPeer> CreateFormPeer(TControl& control);
+std::unique_ptr<TControlPeer> CreateContainerPeer(TControl& control);
+std::unique_ptr<TControlPeer> CreateLabelPeer(TControl& control);
+std::unique_ptr<TControlPeer> CreateButtonPeer(TControl& control);
+std::unique_ptr<TControlPeer> CreateRadioButtonPeer(TControl& control);
+
+}  // namespace platform::qt

@@ -1,0 +1,62 @@
+// A label: plain text, drawn on its parent's background when transparent,
+// so the shadow label below shows through.
+#include <QLabel>
+
+#include "QtControlPeer.h"
+#include "QtText.h"
+#include "platform/StdCtrls.h"
+
+namespace platform::qt {
+
+namespace {
+class TLabelPeer final : public TQtPeer {
+public:
+    explicit TLabelPeer(TLabel& label) : TQtPeer(label, new QLabel(WidgetOf(label.Parent()))), FLabel(label) {
+        Label()->setTextFormat(Qt::PlainText);
+        // Labels take no part in the mouse or the keyboard.
+        Label()->setAttribute(Qt::WA_TransparentForMouseEvents);
+        Label()->setFocusPolicy(Qt::NoFocus);
+        SyncAll();
+    }
+
+protected:
+    void Sync(TChange what) override {
+        QLabel* l = Label();
+        switch (what) {
+            case TChange::Caption:
+                // CR LF breaks a line; Qt wants LF alone.
+                l->setText(ToQString(FLabel.Caption()).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
+                break;
+            case TChange::Alignment: {
+                Qt::Alignment a = FLabel.Alignment() == TAlignment::taCenter         ? Qt::AlignHCenter
+                                  : FLabel.Alignment() == TAlignment::taRightJustify ? Qt::AlignRight
+                                                                                     : Qt::AlignLeft;
+                a |= FLabel.Layout() == TTextLayout::tlCenter   ? Qt::AlignVCenter
+                     : FLabel.Layout() == TTextLayout::tlBottom ? Qt::AlignBottom
+                                                                : Qt::AlignTop;
+                l->setAlignment(a);
+                l->setWordWrap(FLabel.WordWrap());
+                break;
+            }
+            case TChange::Color: {
+                l->setAutoFillBackground(!FLabel.Transparent());
+                QPalette p = l->palette();
+                p.setColor(QPalette::Window, ToQColor(FLabel.Color()));
+                l->setPalette(p);
+                break;
+            }
+            default: break;
+        }
+    }
+
+private:
+    QLabel* Label() const { return static_cast<QLabel*>(Widget()); }
+    TLabel& FLabel;
+};
+}  // namespace
+
+std::unique_ptr<TControlPeer> CreateLabelPeer(TControl& control) {
+    return std::make_unique<TLabelPeer>(static_cast<TLabel&>(control));
+}
+
+}  // namespace platform::qt

@@ -1,0 +1,68 @@
+// A radio button whose group the core keeps: Qt's own exclusivity is off,
+// because an exclusive Qt group refuses to clear its checked button.
+// - A click or Space asks the core to check the button.
+// - The arrows move to the next or previous button of the group and check it.
+// - Only the group's Tab stop takes focus from Tab; the others only from a click.
+#include <QKeyEvent>
+#include <QRadioButton>
+
+#include "QtControlPeer.h"
+#include "platform/Forms.h"
+
+namespace platform::qt {
+
+namespace {
+
+class TRadioWidget : public QRadioButton {
+public:
+    TRadioWidget(TRadioButton& radio, QWidget* parent) : QRadioButton(parent), FRadio(radio) {
+        setAutoExclusive(false);
+    }
+
+protected:
+    // Qt would toggle the state itself; the core decides and tells the peer.
+    void nextCheckState() override {
+        Application->Dispatch([this] { FRadio.UserCheck(); });
+    }
+
+    void keyPressEvent(QKeyEvent* event) override {
+        int step = 0;
+        switch (event->key()) {
+            case Qt::Key_Up:
+            case Qt::Key_Left: step = -1; break;
+            case Qt::Key_Down:
+            case Qt::Key_Right: step = 1; break;
+            default: QRadioButton::keyPressEvent(event); return;
+        }
+        Application->Dispatch([this, step] { FRadio.MoveInGroup(step); });
+    }
+
+private:
+    TRadioButton& FRadio;
+};
+
+class TRadioPeer final : public TQtPeer {
+public:
+    explicit TRadioPeer(TRadioButton& radio)
+        : TQtPeer(radio, new TRadioWidget(radio, WidgetOf(radio.Parent()))), FRadio(radio) {
+        SyncAll();
+    }
+
+protected:
+    void Sync(TChange what) override {
+        auto* w = static_cast<QRadioButton*>(Widget());
+        if (what == TChange::Checked) w->setChecked(FRadio.Checked());
+        if (what == TChange::TabStop) w->setFocusPolicy(FRadio.IsTabStop() ? Qt::StrongFocus : Qt::ClickFocus);
+    }
+
+private:
+    TRadioButton& FRadio;
+};
+
+}  // namespace
+
+std::unique_ptr<TControlPeer> CreateRadioButtonPeer(TControl& control) {
+    return std::make_unique<TRadioPeer>(static_cast<TRadioButton&>(control));
+}
+
+}  // namespace platform::qt

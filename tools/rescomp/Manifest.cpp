@@ -1,0 +1,193 @@
+#include "Manifest.h"
+
+#include <fstream>
+#include <map>
+#include <sstream>
+
+#include "Icon.h"
+#include "platform/Cp1251.h"
+
+namespace rescomp {
+
+namespace fs = std::filesystem;
+
+std::string TResource::Label() const {
+    const std::string type = Type == 10 ? "RCDATA" : Type == 6 ? "STRING" : Type == 3 ? "ICON" : "GROUP_ICON";
+    return type + " " + (Name.empty() ? std::to_string(Id) : Name);
+}
+
+std::string ReadFile(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) throw TError("cannot read " + path.string());
+    std::ostringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+
+std::u16string Utf8ToUtf16(const std::string& utf8, const std::string& where) {
+    std::u16string out;
+    std::size_t pos = 0;
+    while (pos < utf8.size()) {
+        const auto cp = platform::cp1251::NextUtf8(utf8, pos);
+        if (!cp || *cp > 0xFFFF) throw TError(where + ": not UTF-8 text of the basic plane");
+        out.push_back(char16_t(*cp));
+    }
+    return out;
+}
+
+namespace {
+
+// UTF-8 to code page 1251, naming the line and the character that fails.
+TBytes ToCp1251(const std::string& utf8, const std::string& where) {
+    TBytes out;
+    std::size_t pos = 0;
+    int line = 1;
+    while (pos < utf8.size()) {
+        const std::size_t start = pos;
+        const auto cp = platform::cp1251::NextUtf8(utf8, pos);
+        if (!cp) throw TError(where + " line " + std::to_string(line) + ": not UTF-8");
+        const auto b = platform::cp1251::FromUnicode(*cp);
+        if (!b)
+            throw TError(where + " line " + std::to_string(line) + ": '" + utf8.substr(start, pos - start) +
+                         "' cannot be encoded in code page 1251");
+        if (*cp == '\n') ++line;
+        out.push_back(*b);
+    }
+    return out;
+}
+
+std::uint16_t Number(const std::string& s, const std::string& where) {
+    try {
+        std::size_t used = 0;
+        const unsigned long v = std::stoul(s, &used, 0);
+        if (used == s.size() && v <= 0xFFFF) return std::uint16_t(v);
+    } catch (const std::exception&) {
+    }
+    throw TError(where + ": '" + s + "' is not a 16-bit number");
+}
+
+void SetName(TResource& r, const std::string& name, const std::string& where) {
+    if (!name.empty() && std::isdigit(static_cast<unsigned char>(name[0])))
+        r.Id = Number(name, where);
+    else
+        r.Name = name;
+}
+
+void ReadStrings(TModule& module, const std::string& text, const std::string& where) {
+    std::istringstream in(text);
+    int lineNo = 0;
+    for (std::string line; std::getline(in, line);) {
+        ++lineNo;
+        if (!line.empty() && line.back() == '\r') line.pop_back();
+        if (line.empty() || line[0] == '#') continue;
+        const std::string at = where + " line " + std::to_string(lineNo);
+        const auto eq = line.find('=');
+        if (eq == std::string::npos) throw TError(at + ": expected Name = text");
+        auto trim = [](std::string s) {
+            const auto b = s.find_first_not_of(" \t"), e = s.find_last_not_of(" \t");
+            return b == std::string::npos ? std::string() : s.substr(b, e - b + 1);
+        };
+        TString s{trim(line.substr(0, eq)), unsigned(module.Strings.size() + 1), {}};
+        const std::string value = trim(line.substr(eq + 1));
+        ToCp1251(value, at);  // the same check as every other text
+        s.Text = Utf8ToUtf16(value, at);
+        if (s.Name.empty() || s.Text.empty()) throw TError(at + ": a string needs a name and a text");
+        for (const TString& other : module.Strings)
+            if (other.Name == s.Name) throw TError(at + ": " + s.Name + " defined twice");
+        module.Strings.push_back(std::move(s));
+    }
+}
+
+// String tables: sixteen strings a block, block id / 16 + 1.
+void AddStringBlocks(TModule& module) {
+    std::map<unsigned, std::vector<const TString*>> blocks;
+    for (const TString& s : module.Strings) blocks[s.Id / 16 + 1].push_back(&s);
+    for (const auto& [block, strings] : blocks) {
+        TResource r;
+        r.Type = 6;
+        r.Id = std::uint16_t(block);
+        r.Language = module.StringLanguage;
+        for (unsigned slot = 0; slot < 16; ++slot) {
+            const TString* s = nullptr;
+            for (const TString* c : strings)
+                if (c->Id % 16 == slot) s = c;
+            const std::u16string text = s ? s->Text : std::u16string();
+            r.Data.push_back(static_cast<unsigned char>(text.size()));
+            r.Data.push_back(static_cast<unsigned char>(text.size() >> 8));
+            for (const char16_t u : text) {
+                r.Data.push_back(static_cast<unsigned char>(u));
+                r.Data.push_back(static_cast<unsigned char>(u >> 8));
+            }
+        }
+        module.Resources.push_back(std::move(r));
+    }
+}
+
+}  // namespace
+
+TModule ReadManifest(const fs::path& manifest) {
+    TModule module;
+    const fs::path dir = manifest.parent_path();
+    std::istringstream in(ReadFile(manifest));
+    int lineNo = 0;
+    std::uint16_t nextIconId = 1;
+    for (std::string line; std::getline(in, line);) {
+        ++lineNo;
+        std::istringstream words(line);
+        std::string kind, name, language;
+        if (!(words >> kind) || kind[0] == '#') continue;
+        const std::string at = manifest.string() + " line " + std::to_string(lineNo);
+        if (!(words >> name >> language)) throw TError(at + ": expected kind, name, language and sources");
+        std::vector<fs::path> sources;
+        for (std::string s; words >> s;) sources.push_back(dir / s);
+        if (sources.empty()) throw TError(at + ": no source named");
+        const std::uint16_t lang = Number(language, at);
+
+        if (kind == "form" || kind == "text") {
+            if (sources.size() != 1) throw TError(at + ": one source expected");
+            std::string text = ReadFile(sources[0]);
+            const std::string where = sources[0].string();
+            if (kind == "text") {
+                // A paragraph shown as it stands: no line break in it, and
+                // the one an editor leaves at the end is not part of it.
+                if (!text.empty() && text.back() == '\n') text.pop_back();
+                if (text.find_first_of("\r\n") != std::string::npos)
+                    throw TError(where + ": a line break inside the text");
+            }
+            TResource r;
+            r.Type = 10;
+            SetName(r, name, at);
+            r.Language = lang;
+            r.Data = ToCp1251(text, where);
+            module.Resources.push_back(std::move(r));
+        } else if (kind == "strings") {
+            module.StringLanguage = lang;
+            for (const fs::path& s : sources) ReadStrings(module, ReadFile(s), s.string());
+        } else if (kind == "icon") {
+            std::vector<TIconPicture> images;
+            for (const fs::path& s : sources) images.push_back(ReadPixelMap(ReadFile(s), s.string()));
+            const std::uint16_t first = nextIconId;
+            for (const TIconPicture& pic : images) {
+                TResource r;
+                r.Type = 3;
+                r.Id = nextIconId++;
+                r.Language = lang;
+                r.Data = pic.Dib;
+                module.Resources.push_back(std::move(r));
+            }
+            TResource group;
+            group.Type = 14;
+            SetName(group, name, at);
+            group.Language = lang;
+            group.Data = GroupDirectory(images, first);
+            module.Resources.push_back(std::move(group));
+            module.IconFiles.emplace_back(name, IcoFile(images));
+        } else {
+            throw TError(at + ": unknown kind " + kind);
+        }
+    }
+    AddStringBlocks(module);
+    return module;
+}
+
+}  // namespace rescomp

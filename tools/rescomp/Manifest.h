@@ -1,0 +1,55 @@
+// The resource manifest: which sources become which module resources.
+//
+//   # kind   name      language  sources...
+//   form     TFMMAIN   0         ../forms/fMain.form
+//   text     1         0         descriptions/rank1.txt
+//   strings  -         0         strings.txt
+//   icon     MAINICON  1049      icon/mainicon-32.txt icon/mainicon-16.txt
+//
+// Sources are UTF-8 and relative to the manifest; every text is converted
+// to code page 1251, and a character it cannot hold fails the build.
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+namespace rescomp {
+
+struct TError : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
+
+using TBytes = std::vector<unsigned char>;
+
+struct TResource {
+    std::uint16_t Type = 0;
+    std::uint16_t Id = 0;  // when Name is empty
+    std::string Name;
+    std::uint16_t Language = 0;
+    TBytes Data;
+    std::string Label() const;  // "RCDATA 1" for messages
+};
+
+struct TString {
+    std::string Name;  // SConfirmTitle
+    unsigned Id = 0;
+    std::u16string Text;
+};
+
+struct TModule {
+    std::vector<TResource> Resources;  // icons: the group after its images
+    std::vector<TString> Strings;
+    std::uint16_t StringLanguage = 0;
+    // The .ico files of the icon groups, for a resource script.
+    std::vector<std::pair<std::string, TBytes>> IconFiles;  // group name, file bytes
+};
+
+TModule ReadManifest(const std::filesystem::path& manifest);
+
+std::string ReadFile(const std::filesystem::path& path);
+std::u16string Utf8ToUtf16(const std::string& utf8, const std::string& where);
+
+}  // namespace rescomp
