@@ -72,8 +72,16 @@ public:
 
     ~TQtApplication() override { FQApp.reset(); }
 
-    void Run() override { QApplication::exec(); }
-    void Quit() override { QCoreApplication::exit(0); }
+    void Run() override {
+        FRunning = true;
+        QApplication::exec();
+        FRunning = false;
+    }
+    // Only a running loop is ended: outside one, exit() would make every
+    // later local loop (a message box's) return at once.
+    void Quit() override {
+        if (FRunning) QCoreApplication::exit(0);
+    }
     void SetTitle(std::string_view) override {
         // The window manager shows the main window's own title on the
         // taskbar; the application title serves for message boxes.
@@ -138,6 +146,7 @@ private:
 
     TApplication& FApplication;
     std::unique_ptr<QApplication> FQApp;
+    bool FRunning = false;
 };
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QFont>
 #include <QPalette>
+#include <QVariant>
 
 #include "QtText.h"
 
@@ -42,7 +43,11 @@ QFont ToQFont(const TFont& font) {
 }
 }  // namespace
 
-TQtPeer::TQtPeer(TControl& control, QWidget* widget) : FControl(control), FWidget(widget) {}
+TQtPeer::TQtPeer(TControl& control, QWidget* widget) : FControl(control), FWidget(widget) {
+    // Lets tools and tests find the control behind a widget.
+    widget->setObjectName(ToQString(control.Name()));
+    widget->setProperty("platform.control", QVariant::fromValue(static_cast<void*>(&control)));
+}
 
 TQtPeer::~TQtPeer() { delete FWidget.data(); }
 

@@ -1,0 +1,170 @@
+// The test driver on Qt: QTest events on the real widgets.
+#include <QAbstractButton>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QEventLoop>
+#include <QLabel>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
+#include <QTimer>
+#include <QWidget>
+
+#include "Driver.h"
+#include "platform/Cp1251.h"
+
+namespace testing_support {
+
+namespace {
+
+using namespace platform;
+
+std::string Ansi(const QString& s) {
+    return cp1251::FromUtf16(std::u16string_view(reinterpret_cast<const char16_t*>(s.utf16()), std::size_t(s.size())));
+}
+
+QWidget* WidgetOf(TControl& control) {
+    // Every Qt peer's widget carries its control's address, so the driver
+    // finds it without reaching into the backend.
+    for (QWidget* w : QApplication::allWidgets())
+        if (w->property("platform.control").value<void*>() == &control) return w;
+    throw Exception("no widget for control " + control.Name());
+}
+
+class TQtDriver final : public TDriver {
+public:
+    TQtDriver() {
+        Application->Initialize();
+        QObject::connect(&FBoxTimer, &QTimer::timeout, [this] { AnswerOpenBoxes(); });
+        FBoxTimer.setInterval(10);
+    }
+
+    void ProcessEvents() override {
+        QCoreApplication::processEvents();
+        // Block once, so the loop reaches its idle point; the timer wakes it.
+        QEventLoop loop;
+        QTimer::singleShot(5, &loop, &QEventLoop::quit);
+        loop.exec();
+        QCoreApplication::processEvents();
+    }
+
+    void Click(TControl& control) override {
+        QWidget* w = WidgetOf(control);
+        QTest::mouseClick(w, Qt::LeftButton, Qt::NoModifier, w->rect().center());
+        ProcessEvents();
+    }
+
+    void Press(TKey key) override {
+        QWidget* target = Target();
+        Qt::Key k = Qt::Key_Return;
+        switch (key) {
+            case TKey::Enter: k = Qt::Key_Return; break;
+            case TKey::Space: k = Qt::Key_Space; break;
+            case TKey::Tab: k = Qt::Key_Tab; break;
+            case TKey::BackTab: k = Qt::Key_Backtab; break;
+            case TKey::Up: k = Qt::Key_Up; break;
+            case TKey::Down: k = Qt::Key_Down; break;
+            case TKey::Left: k = Qt::Key_Left; break;
+            case TKey::Right: k = Qt::Key_Right; break;
+            case TKey::Escape: k = Qt::Key_Escape; break;
+        }
+        QTest::keyClick(target, k, key == TKey::BackTab ? Qt::ShiftModifier : Qt::NoModifier);
+        ProcessEvents();
+    }
+
+    void PressAlt(char letter) override {
+        const QChar c(cp1251::ToUnicode(static_cast<unsigned char>(letter)));
+        // As the X11 keyboard sends it: the key code is the upper-case
+        // letter, the text the lower-case one.
+        const int key = int(c.toUpper().unicode());
+        QKeyEvent press(QEvent::KeyPress, key, Qt::AltModifier, QString(c.toLower()));
+        QKeyEvent release(QEvent::KeyRelease, key, Qt::AltModifier, QString(c.toLower()));
+        QWidget* target = Target();
+        QApplication::sendEvent(target, &press);
+        QApplication::sendEvent(target, &release);
+        ProcessEvents();
+    }
+
+    void RequestClose(TCustomForm& form) override {
+        // What a WM_DELETE_WINDOW turns into.
+        QWidget* w = WidgetOf(form);
+        QCloseEvent event;
+        QApplication::sendEvent(w, &event);
+        ProcessEvents();
+    }
+
+    bool RequestEndSession() override {
+        // Qt raises commitDataRequest from the session manager, which tests
+        // cannot fake; the backend's handler asks the same question.
+        const bool agreed = Application->QueryEndSession();
+        ProcessEvents();
+        return agreed;
+    }
+
+    void AnswerMessageBoxes(int id) override {
+        FAnswer = id;
+        FBoxTimer.start();
+    }
+
+    std::vector<TBoxSeen> TakeBoxesSeen() override { return std::exchange(FSeen, {}); }
+
+    std::string NativeText(TControl& control) override {
+        QWidget* w = WidgetOf(control);
+        if (auto* b = qobject_cast<QAbstractButton*>(w)) return Ansi(b->text());
+        if (auto* l = qobject_cast<QLabel*>(w)) return Ansi(l->text());
+        return Ansi(w->windowTitle());
+    }
+
+    bool NativeEnabled(TControl& control) override { return WidgetOf(control)->isEnabled(); }
+    bool NativeVisible(TControl& control) override { return WidgetOf(control)->isVisible(); }
+    bool NativeChecked(TRadioButton& radio) override {
+        return qobject_cast<QAbstractButton*>(WidgetOf(radio))->isChecked();
+    }
+    bool NativeFocused(TControl& control) override { return WidgetOf(control)->hasFocus(); }
+    int NativeClientWidth(TCustomForm& form) override { return WidgetOf(form)->width(); }
+    int NativeClientHeight(TCustomForm& form) override { return WidgetOf(form)->height(); }
+    bool NativeResizable(TCustomForm& form) override {
+        QWidget* w = WidgetOf(form);
+        return w->minimumSize() != w->maximumSize();
+    }
+
+private:
+    static QWidget* Target() {
+        if (QWidget* modal = QApplication::activeModalWidget()) return modal;
+        if (QWidget* focus = QApplication::focusWidget()) return focus;
+        if (QWidget* active = QApplication::activeWindow()) return active;
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (w->isVisible()) return w;
+        throw Exception("no window to type into");
+    }
+
+    void AnswerOpenBoxes() {
+        for (QWidget* w : QApplication::topLevelWidgets()) {
+            auto* box = qobject_cast<QMessageBox*>(w);
+            if (!box || !box->isVisible()) continue;
+            TBoxSeen seen;
+            seen.Text = Ansi(box->text());
+            seen.Caption = Ansi(box->windowTitle());
+            seen.YesNo = box->button(QMessageBox::Yes) && box->button(QMessageBox::No);
+            seen.Question = box->icon() == QMessageBox::Question;
+            seen.Error = box->icon() == QMessageBox::Critical;
+            FSeen.push_back(seen);
+            const auto button = FAnswer == IDYES ? QMessageBox::Yes : FAnswer == IDNO ? QMessageBox::No : QMessageBox::Ok;
+            if (QAbstractButton* b = box->button(button))
+                b->click();
+            else
+                box->close();
+        }
+    }
+
+    QTimer FBoxTimer;
+    int FAnswer = IDOK;
+    std::vector<TBoxSeen> FSeen;
+};
+
+}  // namespace
+
+std::unique_ptr<TDriver> CreateDriver() { return std::make_unique<TQtDriver>(); }
+
+}  // namespace testing_support
