@@ -5,10 +5,12 @@
 #include <QFont>
 #include <QIcon>
 #include <QImage>
+#include <QLibraryInfo>
 #include <QMessageBox>
 #include <QPixmap>
 #include <QPushButton>
 #include <QSessionManager>
+#include <QTranslator>
 #include <cstdio>
 #include <cstdlib>
 
@@ -59,6 +61,10 @@ public:
                                    {QStringLiteral("Liberation Sans"), QStringLiteral("Arimo"),
                                     QStringLiteral("Arial"), QStringLiteral("DejaVu Sans")});
         LoadIcon();
+        // Message boxes speak the desktop's language, as the system's own do.
+        if (FTranslator.load(QLocale(), QStringLiteral("qtbase"), QStringLiteral("_"),
+                             QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+            QCoreApplication::installTranslator(&FTranslator);
 
         QObject::connect(QAbstractEventDispatcher::instance(), &QAbstractEventDispatcher::aboutToBlock,
                          [this] { FApplication.Idle(); });
@@ -70,7 +76,10 @@ public:
         });
     }
 
-    ~TQtApplication() override { FQApp.reset(); }
+    ~TQtApplication() override {
+        QCoreApplication::removeTranslator(&FTranslator);
+        FQApp.reset();
+    }
 
     void Run() override {
         FRunning = true;
@@ -146,6 +155,7 @@ private:
 
     TApplication& FApplication;
     std::unique_ptr<QApplication> FQApp;
+    QTranslator FTranslator;
     bool FRunning = false;
 };
 
