@@ -27,14 +27,19 @@ namespace {
 
 // Qt ends the process through qFatal when it cannot reach a display; say so
 // in one line and exit with 1 instead of aborting with a core dump.
+// The first thing Qt says while starting names the cause ("could not
+// connect to display :1"); its fatal message that follows only says it gave up.
 bool startingUp = false;
+QString firstStartupMessage;
 
 void StartupMessages(QtMsgType type, const QMessageLogContext&, const QString& message) {
     if (type == QtFatalMsg) {
-        std::fprintf(stderr, "cannot start the window system: %s\n",
-                     message.section(QLatin1Char('\n'), 0, 0).toLocal8Bit().constData());
+        const QString cause = firstStartupMessage.isEmpty() ? message : firstStartupMessage;
+        std::fprintf(stderr, "rudeness-test: cannot open a window: %s\n",
+                     cause.section(QLatin1Char('\n'), 0, 0).toLocal8Bit().constData());
         std::_Exit(1);
     }
+    if (startingUp && firstStartupMessage.isEmpty()) firstStartupMessage = message;
     if (!startingUp) std::fprintf(stderr, "%s\n", message.toLocal8Bit().constData());
 }
 
@@ -46,6 +51,10 @@ char* argvStore[] = {programName, nullptr};
 class TQtApplication final : public TApplicationPeer {
 public:
     explicit TQtApplication(TApplication& application) : FApplication(application) {
+        const QByteArray platform = qgetenv("QT_QPA_PLATFORM");
+        if ((platform.isEmpty() || platform.startsWith("xcb")) && qEnvironmentVariableIsEmpty("DISPLAY") &&
+            qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY"))
+            throw Exception("rudeness-test: cannot open a window: no display (DISPLAY is not set)");
         qInstallMessageHandler(StartupMessages);
         startingUp = true;
         // The program takes no command line: Qt sees only the program name.
