@@ -86,7 +86,8 @@ class RequestWhileAsking : public WindowFixture,
                            public ::testing::WithParamInterface<std::tuple<TSecondRequest, int>> {};
 
 TEST_P(RequestWhileAsking, OpensNoSecondBox) {
-    const auto& [second, answer] = GetParam();
+    const TSecondRequest& second = std::get<0>(GetParam());
+    const int answer = std::get<1>(GetParam());
     RunCommand(THow::Click);
     Choose(SlotOfAnswer(3));
     driver->AnswerMessageBoxes(answer);
