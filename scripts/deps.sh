@@ -5,7 +5,7 @@ set -eu
 what=${1:-test}
 
 run_pkgs="cmake g++ make qt6-base-dev qt6-translations-l10n fonts-liberation"
-test_pkgs="libgtest-dev xvfb openbox xdotool wmctrl x11-utils"
+test_pkgs="libgtest-dev xvfb openbox xdotool wmctrl x11-utils clang libclang-rt-14-dev libbenchmark-dev libx11-dev"
 
 case "$what" in
     run) pkgs=$run_pkgs ;;

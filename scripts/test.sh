@@ -1,8 +1,10 @@
 #!/bin/sh
-# Builds the program with its tests and runs them.
+# Builds the program with its tests and runs them; then again with the
+# sanitizers, which also fuzzes the form reader for a bounded time.
 set -eu
 cd "$(dirname "$0")/.."
 scripts/deps.sh test
 cmake --preset default -DRUDENESS_TESTS=ON
 cmake --build --preset default -j "$(nproc)"
 ctest --preset default -j "$(nproc)"
+scripts/test-sanitize.sh
