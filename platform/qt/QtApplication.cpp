@@ -5,10 +5,12 @@
 #include <QFont>
 #include <QIcon>
 #include <QImage>
+#include <QLibraryInfo>
 #include <QMessageBox>
 #include <QPixmap>
 #include <QPushButton>
 #include <QSessionManager>
+#include <QTranslator>
 #include <cstdio>
 #include <cstdlib>
 
@@ -25,14 +27,19 @@ namespace {
 
 // Qt ends the process through qFatal when it cannot reach a display; say so
 // in one line and exit with 1 instead of aborting with a core dump.
+// The first thing Qt says while starting names the cause ("could not
+// connect to display :1"); its fatal message that follows only says it gave up.
 bool startingUp = false;
+QString firstStartupMessage;
 
 void StartupMessages(QtMsgType type, const QMessageLogContext&, const QString& message) {
     if (type == QtFatalMsg) {
-        std::fprintf(stderr, "cannot start the window system: %s\n",
-                     message.section(QLatin1Char('\n'), 0, 0).toLocal8Bit().constData());
+        const QString cause = firstStartupMessage.isEmpty() ? message : firstStartupMessage;
+        std::fprintf(stderr, "rudeness-test: cannot open a window: %s\n",
+                     cause.section(QLatin1Char('\n'), 0, 0).toLocal8Bit().constData());
         std::_Exit(1);
     }
+    if (startingUp && firstStartupMessage.isEmpty()) firstStartupMessage = message;
     if (!startingUp) std::fprintf(stderr, "%s\n", message.toLocal8Bit().constData());
 }
 
@@ -44,6 +51,10 @@ char* argvStore[] = {programName, nullptr};
 class TQtApplication final : public TApplicationPeer {
 public:
     explicit TQtApplication(TApplication& application) : FApplication(application) {
+        const QByteArray platform = qgetenv("QT_QPA_PLATFORM");
+        if ((platform.isEmpty() || platform.startsWith("xcb")) && qEnvironmentVariableIsEmpty("DISPLAY") &&
+            qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY"))
+            throw Exception("rudeness-test: cannot open a window: no display (DISPLAY is not set)");
         qInstallMessageHandler(StartupMessages);
         startingUp = true;
         // The program takes no command line: Qt sees only the program name.
@@ -59,6 +70,10 @@ public:
                                    {QStringLiteral("Liberation Sans"), QStringLiteral("Arimo"),
                                     QStringLiteral("Arial"), QStringLiteral("DejaVu Sans")});
         LoadIcon();
+        // Message boxes speak the desktop's language, as the system's own do.
+        if (FTranslator.load(QLocale(), QStringLiteral("qtbase"), QStringLiteral("_"),
+                             QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+            QCoreApplication::installTranslator(&FTranslator);
 
         QObject::connect(QAbstractEventDispatcher::instance(), &QAbstractEventDispatcher::aboutToBlock,
                          [this] { FApplication.Idle(); });
@@ -70,7 +85,10 @@ public:
         });
     }
 
-    ~TQtApplication() override { FQApp.reset(); }
+    ~TQtApplication() override {
+        QCoreApplication::removeTranslator(&FTranslator);
+        FQApp.reset();
+    }
 
     void Run() override {
         FRunning = true;
@@ -146,6 +164,7 @@ private:
 
     TApplication& FApplication;
     std::unique_ptr<QApplication> FQApp;
+    QTranslator FTranslator;
     bool FRunning = false;
 };
 

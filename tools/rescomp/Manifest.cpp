@@ -37,19 +37,20 @@ std::u16string Utf8ToUtf16(const std::string& utf8, const std::string& where) {
 
 namespace {
 
-// UTF-8 to code page 1251, naming the line and the character that fails.
-TBytes ToCp1251(const std::string& utf8, const std::string& where) {
+// UTF-8 to code page 1251, naming the line and the character that fails;
+// where names the line itself when the text is one line of a file.
+TBytes ToCp1251(const std::string& utf8, const std::string& where, bool countLines = true) {
     TBytes out;
     std::size_t pos = 0;
     int line = 1;
     while (pos < utf8.size()) {
         const std::size_t start = pos;
         const auto cp = platform::cp1251::NextUtf8(utf8, pos);
-        if (!cp) throw TError(where + " line " + std::to_string(line) + ": not UTF-8");
+        const std::string at = countLines ? where + " line " + std::to_string(line) : where;
+        if (!cp) throw TError(at + ": not UTF-8");
         const auto b = platform::cp1251::FromUnicode(*cp);
         if (!b)
-            throw TError(where + " line " + std::to_string(line) + ": '" + utf8.substr(start, pos - start) +
-                         "' cannot be encoded in code page 1251");
+            throw TError(at + ": '" + utf8.substr(start, pos - start) + "' cannot be encoded in code page 1251");
         if (*cp == '\n') ++line;
         out.push_back(*b);
     }
@@ -89,7 +90,7 @@ void ReadStrings(TModule& module, const std::string& text, const std::string& wh
         };
         TString s{trim(line.substr(0, eq)), unsigned(module.Strings.size() + 1), {}};
         const std::string value = trim(line.substr(eq + 1));
-        ToCp1251(value, at);  // the same check as every other text
+        ToCp1251(value, at, false);  // the same check as every other text
         s.Text = Utf8ToUtf16(value, at);
         if (s.Name.empty() || s.Text.empty()) throw TError(at + ": a string needs a name and a text");
         for (const TString& other : module.Strings)

@@ -1,4 +1,5 @@
 #include <cstdio>
+#include <cstdlib>
 
 #include "platform/Forms.h"
 
@@ -24,14 +25,22 @@ TApplication* const Application = &theApplication;
 
 TApplication::TApplication() : TComponent(nullptr) {}
 
-TApplication::~TApplication() {
+TApplication::~TApplication() { Finalize(); }
+
+void TApplication::Finalize() noexcept {
     // Forms go before the toolkit that draws them.
     DestroyComponents();
     FPeer.reset();
 }
 
 void TApplication::Initialize() {
-    if (!FPeer) FPeer = backend::CreateApplicationPeer(*this);
+    if (!FPeer) {
+        FPeer = backend::CreateApplicationPeer(*this);
+        // Registered after the toolkit started, so it runs before the
+        // toolkit's own exit handlers.
+        static const bool registered = std::atexit([] { Application->Finalize(); }) == 0;
+        (void)registered;
+    }
     FTerminated = false;
 }
 
@@ -46,8 +55,7 @@ void TApplication::Run() {
     FMainForm->Show();
     if (!FTerminated) FPeer->Run();
     // The main form has closed: its window goes, then the toolkit.
-    DestroyComponents();
-    FPeer.reset();
+    Finalize();
 }
 
 void TApplication::Terminate() {

@@ -10,6 +10,7 @@
 #include <QTest>
 #include <QTimer>
 #include <QWidget>
+#include <gtest/gtest.h>
 
 #include "Driver.h"
 #include "platform/Cp1251.h"
@@ -77,12 +78,15 @@ public:
         const QChar c(cp1251::ToUnicode(static_cast<unsigned char>(letter)));
         // As the X11 keyboard sends it: the key code is the upper-case
         // letter, the text the lower-case one.
-        const int key = int(c.toUpper().unicode());
-        QKeyEvent press(QEvent::KeyPress, key, Qt::AltModifier, QString(c.toLower()));
-        QKeyEvent release(QEvent::KeyRelease, key, Qt::AltModifier, QString(c.toLower()));
+        const auto key = Qt::Key(c.toUpper().unicode());
         QWidget* target = Target();
-        QApplication::sendEvent(target, &press);
-        QApplication::sendEvent(target, &release);
+        // Accelerators work in the active window, as on a desktop; QTest
+        // sends the key through the shortcut map as the window system does.
+        QApplication::setActiveWindow(target->window());
+        QTest::sendKeyEvent(QTest::Click, target, key, QString(c.toLower()), Qt::AltModifier);
+        // A button pressed by its accelerator shows itself down for 100 ms
+        // before it clicks.
+        QTest::qWait(150);
         ProcessEvents();
     }
 
@@ -165,6 +169,16 @@ private:
 
 }  // namespace
 
-std::unique_ptr<TDriver> CreateDriver() { return std::make_unique<TQtDriver>(); }
+std::unique_ptr<TDriver> CreateDriver() {
+    // Ends the toolkit when the tests are done, before exit handlers take
+    // Qt's statics (QTest's devices among them) away beneath it.
+    class TFinalizeAtEnd : public ::testing::Environment {
+    public:
+        void TearDown() override { Application->Finalize(); }
+    };
+    static const auto* environment = ::testing::AddGlobalTestEnvironment(new TFinalizeAtEnd);
+    (void)environment;
+    return std::make_unique<TQtDriver>();
+}
 
 }  // namespace testing_support

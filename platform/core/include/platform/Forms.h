@@ -186,6 +186,9 @@ public:
     bool QueryEndSession();
 
     TApplicationPeer* Peer() const { return FPeer.get(); }
+    // Deletes the forms, then ends the toolkit; also runs at exit, while
+    // the toolkit's own statics still live.
+    void Finalize() noexcept;
     // The bytes of the application icon's resource group, for the backend.
     bool IconGroup(TResourceBytes& bytes) const;
 

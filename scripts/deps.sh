@@ -1,0 +1,24 @@
+#!/bin/sh
+# Installs the Debian 12 packages the program needs: "run" to build and
+# start it, "test" to build and test it too. As root, or through sudo.
+set -eu
+what=${1:-test}
+
+run_pkgs="cmake g++ make qt6-base-dev qt6-translations-l10n fonts-liberation"
+test_pkgs="libgtest-dev xvfb openbox xdotool wmctrl x11-utils"
+
+case "$what" in
+    run) pkgs=$run_pkgs ;;
+    test) pkgs="$run_pkgs $test_pkgs" ;;
+    *) echo "usage: $0 [run|test]" >&2; exit 2 ;;
+esac
+
+if [ "$(id -u)" -eq 0 ]; then sudo=; else sudo=sudo; fi
+# Skip apt when everything is there already.
+missing=
+for p in $pkgs; do
+    dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "ok installed" || missing="$missing $p"
+done
+[ -z "$missing" ] && exit 0
+$sudo apt-get update
+DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y --no-install-recommends $missing

@@ -1,0 +1,8 @@
+#!/bin/sh
+# Builds the program with its tests and runs them.
+set -eu
+cd "$(dirname "$0")/.."
+scripts/deps.sh test
+cmake --preset default -DRUDENESS_TESTS=ON
+cmake --build --preset default -j "$(nproc)"
+ctest --preset default -j "$(nproc)"

@@ -1,0 +1,108 @@
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <sstream>
+
+#include "ResourceStrings.h"
+#include "platform/Icons.h"
+#include "platform/Resources.h"
+
+using namespace platform;
+
+namespace {
+
+AnsiString Read(TResourceStream& stream) {
+    AnsiString bytes(std::size_t(stream.Size()), '\0');
+    if (!bytes.empty()) stream.ReadBuffer(bytes.data(), stream.Size());
+    return bytes;
+}
+
+std::string SourceFile(const std::string& name) {
+    std::ifstream in(std::string(RESOURCES_DIR) + "/" + name, std::ios::binary);
+    std::ostringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+
+TEST(Resources, DescriptionsHoldTheirTextsBytesAndNothingElse) {
+    const int expectedLength[] = {535, 477, 744, 621};
+    for (int n = 1; n <= 4; ++n) {
+        SCOPED_TRACE("description " + std::to_string(n));
+        TResourceStream stream(HInstance, n, RT_RCDATA);
+        const AnsiString text = Read(stream);
+        std::string source = SourceFile("descriptions/rank" + std::to_string(n) + ".txt");
+        if (!source.empty() && source.back() == '\n') source.pop_back();
+        EXPECT_EQ(text, cp1251::FromUtf8(source));
+        EXPECT_EQ(text.find_first_of("\r\n"), std::string::npos);
+        EXPECT_NEAR(double(text.size()), expectedLength[n - 1], expectedLength[n - 1] * 0.10);
+    }
+}
+
+TEST(Resources, StringsLoadByName) {
+    const std::pair<const TResStringRec*, std::string_view> strings[] = {
+        {&SConfirmTitle, "Запрос"_cp1251},
+        {&SConfirmAbort, "Вы действительно не хотите пройти тест до конца?"_cp1251},
+        {&SStartCaption, "&Старт"_cp1251},
+        {&SAnswerCaption, "&Ответить"_cp1251},
+        {&SExitCaption, "В&ыход"_cp1251},
+    };
+    for (const auto& [rec, text] : strings) EXPECT_EQ(LoadResString(rec), text);
+    const TResStringRec missing{999};
+    EXPECT_THROW(LoadResString(&missing), EResNotFound);
+}
+
+TEST(Resources, MissingResourceIsNamedInTheError) {
+    try {
+        TResourceStream stream(HInstance, 9, RT_RCDATA);
+        FAIL() << "no exception";
+    } catch (const EResNotFound& e) {
+        EXPECT_STREQ(e.what(), "resource 9 of type RCDATA not found");
+    }
+    EXPECT_THROW(TResourceStream(HInstance, "NOSUCHFORM", RT_RCDATA), EResNotFound);
+}
+
+TEST(Resources, StreamReadsAreBounded) {
+    TResourceStream stream(HInstance, 1, RT_RCDATA);
+    std::string buffer(std::size_t(stream.Size()) + 10, '\0');
+    stream.SetPosition(stream.Size() - 4);
+    EXPECT_EQ(stream.Read(buffer.data(), 10), 4);
+    EXPECT_EQ(stream.Read(buffer.data(), 10), 0);
+    stream.SetPosition(0);
+    EXPECT_THROW(stream.ReadBuffer(buffer.data(), stream.Size() + 1), EReadError);
+}
+
+TEST(Resources, FormIsFoundByClassNameInAnyCase) {
+    TResourceStream upper(HInstance, "TFMMAIN", RT_RCDATA);
+    TResourceStream mixed(HInstance, "TfmMain", RT_RCDATA);
+    EXPECT_GT(upper.Size(), 0);
+    EXPECT_EQ(Read(upper), Read(mixed));
+}
+
+TEST(Resources, IconHasAReadableCheckMarkAtBothSizes) {
+    TResourceBytes group;
+    ASSERT_TRUE(FindResourceBytes(HInstance, RT_GROUP_ICON, TResName("MAINICON"), group));
+    const std::vector<TIconImage> images = LoadIconGroup(group);
+    ASSERT_EQ(images.size(), 2u);
+    for (const TIconImage& image : images) {
+        SCOPED_TRACE(image.Width);
+        EXPECT_EQ(image.Width, image.Height);
+        EXPECT_EQ(image.Pixels.front() >> 24, 0u) << "corner not transparent";
+        const auto count = [&](std::uint32_t argb) { return std::count(image.Pixels.begin(), image.Pixels.end(), argb); };
+        EXPECT_GT(count(0xFFFF0000), image.Width) << "no red mark";
+        EXPECT_GT(count(0xFF808080), image.Width / 2) << "no grey shadow";
+    }
+    EXPECT_EQ(images[0].Width, 32);
+    EXPECT_EQ(images[1].Width, 16);
+}
+
+TEST(Resources, IconDecoderRejectsDamagedImages) {
+    TResourceBytes image;
+    ASSERT_TRUE(FindResourceBytes(HInstance, RT_ICON, TResName(1), image));
+    EXPECT_NO_THROW(DecodeIconImage(image));
+    EXPECT_THROW(DecodeIconImage(image.first(60)), EReadError);
+    std::vector<std::byte> wrongDepth(image.begin(), image.end());
+    wrongDepth[14] = std::byte{24};
+    EXPECT_THROW(DecodeIconImage(wrongDepth), EReadError);
+}
+
+}  // namespace

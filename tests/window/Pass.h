@@ -1,0 +1,41 @@
+// A fixture that opens the real test window and takes it through the test
+// as a user would, through the backend's test driver.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include "Driver.h"
+#include "fMain.h"
+
+namespace testing_support {
+
+enum class THow { Click, Enter, Alt };
+
+class WindowFixture : public ::testing::Test {
+protected:
+    void SetUp() override;
+    void TearDown() override;
+
+    TfmMain& W() { return *fmMain; }
+    // The index of the question on screen, -1 when none matches.
+    int QuestionOnScreen();
+    // The radio button presenting the answer with this score, or this number.
+    platform::TRadioButton& SlotWithScore(int score);
+    platform::TRadioButton& SlotOfAnswer(int answer);
+    void Choose(platform::TRadioButton& radio) { driver->Click(radio); }
+    // Runs the window's command as the user would: a click on the button,
+    // Enter, or Alt with the caption's underlined letter.
+    void RunCommand(THow how);
+    // Chooses the answers with these scores and confirms each.
+    void AnswerAll(const std::vector<int>& scores, THow how = THow::Click);
+    // What the command button shows and whether it can be pressed.
+    std::string ButtonText() { return driver->NativeText(*W().bnClick); }
+    bool ButtonEnabled() { return driver->NativeEnabled(*W().bnClick); }
+    int CheckedCount();
+    // Description n as the module stores it.
+    static platform::AnsiString Description(int n);
+
+    std::unique_ptr<TDriver> driver;
+};
+
+}  // namespace testing_support

@@ -1,0 +1,237 @@
+#include "Pass.h"
+#include "ResourceStrings.h"
+
+using namespace platform;
+using namespace testing_support;
+
+namespace {
+
+using WindowTest = WindowFixture;
+
+TEST_F(WindowTest, OpensOnTheStartPageAsAFixedDialog) {
+    EXPECT_EQ(driver->NativeText(W()), "Тест"_cp1251);
+    EXPECT_EQ(driver->NativeClientWidth(W()), 472);
+    EXPECT_EQ(driver->NativeClientHeight(W()), 314);
+    EXPECT_FALSE(driver->NativeResizable(W()));
+    EXPECT_EQ(W().nbMain->PageIndex(), 0);
+    EXPECT_TRUE(driver->NativeVisible(*W().laText));
+    EXPECT_FALSE(driver->NativeVisible(*W().laQuestion));
+    EXPECT_FALSE(W().laFrontTitle->Caption().empty());
+    EXPECT_EQ(driver->NativeText(*W().laBackTitle), driver->NativeText(*W().laFrontTitle));
+    EXPECT_EQ(ButtonText(), LoadResString(&SStartCaption));
+    EXPECT_TRUE(ButtonEnabled());
+}
+
+TEST_F(WindowTest, FormCarriesItsLayout) {
+    struct TPlace {
+        TControl* Control;
+        int Left, Top, Width, Height;
+    };
+    const TPlace places[] = {
+        {W().nbMain, 8, 8, 453, 265},        {W().bnClick, 389, 281, 75, 25},    {W().laBackTitle, 10, 10, 435, 30},
+        {W().laFrontTitle, 8, 8, 435, 30},   {W().laText, 8, 48, 437, 209},      {W().laQuestion, 8, 8, 437, 64},
+        {W().laAnswer1, 36, 88, 401, 48},    {W().laAnswer2, 36, 144, 401, 48},  {W().laAnswer3, 36, 200, 401, 48},
+        {W().rbAnswer1, 16, 88, 20, 20},     {W().rbAnswer2, 16, 144, 20, 20},   {W().rbAnswer3, 16, 200, 20, 20},
+        {W().laBackRank, 10, 10, 435, 30},   {W().laFrontRank, 8, 8, 435, 30},   {W().laRankText, 8, 48, 437, 209},
+    };
+    for (const TPlace& p : places) {
+        SCOPED_TRACE(p.Control->Name());
+        EXPECT_EQ(p.Control->Left(), p.Left);
+        EXPECT_EQ(p.Control->Top(), p.Top);
+        EXPECT_EQ(p.Control->Width(), p.Width);
+        EXPECT_EQ(p.Control->Height(), p.Height);
+    }
+    EXPECT_EQ(W().rbAnswer1->Tag(), 1);
+    EXPECT_EQ(W().rbAnswer2->Tag(), 2);
+    EXPECT_EQ(W().rbAnswer3->Tag(), 3);
+    EXPECT_TRUE(W().bnClick->Default());
+    EXPECT_EQ(W().bnClick->Action(), W().acClick);
+    // The shadow lies under the front text: created first, 2 px right and down.
+    EXPECT_EQ(W().laBackTitle->Font().Color, clInactiveCaption);
+    EXPECT_EQ(W().laFrontTitle->Font().Color, clActiveCaption);
+    EXPECT_TRUE(W().laFrontTitle->Transparent());
+    EXPECT_TRUE(W().laBackTitle->Transparent());
+    EXPECT_EQ(W().laQuestion->Font().Style, fsBold);
+    EXPECT_EQ(W().laAnswer1->Font().Height, -13);
+    EXPECT_EQ(W().bnClick->Font().Height, -11);
+    EXPECT_EQ(W().nbMain->PageCount(), 3);
+    EXPECT_EQ(W().nbMain->Pages(0)->Caption(), "Start");
+    EXPECT_EQ(W().nbMain->Pages(1)->Caption(), "Question");
+    EXPECT_EQ(W().nbMain->Pages(2)->Caption(), "Done");
+}
+
+struct TPass {
+    const char* Name;
+    std::vector<int> Scores;
+    THow How;
+    int Rank;
+};
+
+class CompletePass : public WindowFixture, public ::testing::WithParamInterface<TPass> {};
+
+TEST_P(CompletePass, ScoresEveryAnswerAndShowsTheRank) {
+    const TPass& pass = GetParam();
+    RunCommand(pass.How);
+    for (int q = 0; q < 6; ++q) {
+        SCOPED_TRACE("question " + std::to_string(q + 1));
+        ASSERT_EQ(W().nbMain->PageIndex(), 1);
+        ASSERT_EQ(QuestionOnScreen(), q);
+        EXPECT_EQ(CheckedCount(), 0);
+        EXPECT_EQ(ButtonText(), LoadResString(&SAnswerCaption));
+        EXPECT_FALSE(ButtonEnabled());
+        for (int a = 1; a <= 3; ++a)
+            EXPECT_EQ(SlotOfAnswer(a).Tag(), a);
+        EXPECT_EQ(W().laAnswer2->Caption(), Questions[q].Answers[int(W().rbAnswer2->Tag())].Text);
+
+        Choose(SlotWithScore(pass.Scores[std::size_t(q)]));
+        EXPECT_EQ(CheckedCount(), 1);
+        EXPECT_TRUE(ButtonEnabled());
+        RunCommand(pass.How);
+    }
+    ASSERT_EQ(W().nbMain->PageIndex(), 2);
+    EXPECT_TRUE(driver->NativeVisible(*W().laRankText));
+    EXPECT_EQ(driver->NativeText(*W().laFrontRank), Ranks[pass.Rank].Name);
+    EXPECT_EQ(driver->NativeText(*W().laBackRank), Ranks[pass.Rank].Name);
+    EXPECT_EQ(W().laRankText->Caption(), Description(pass.Rank));
+    EXPECT_EQ(ButtonText(), LoadResString(&SExitCaption));
+    EXPECT_TRUE(ButtonEnabled());
+
+    driver->AnswerMessageBoxes(IDNO);
+    RunCommand(pass.How);
+    EXPECT_TRUE(driver->TakeBoxesSeen().empty());
+    EXPECT_FALSE(driver->NativeVisible(W()));
+    EXPECT_TRUE(Application->Terminated());
+}
+
+INSTANTIATE_TEST_SUITE_P(Totals, CompletePass,
+                         ::testing::Values(TPass{"zero_by_click", {0, 0, 0, 0, 0, 0}, THow::Click, 1},
+                                           TPass{"sixty_by_enter", {10, 10, 10, 10, 10, 10}, THow::Enter, 4},
+                                           TPass{"fortyfive_by_alt", {10, 10, 10, 5, 5, 5}, THow::Alt, 3},
+                                           TPass{"fifty", {10, 10, 10, 10, 10, 0}, THow::Click, 4},
+                                           TPass{"twentyfive", {5, 5, 5, 5, 5, 0}, THow::Enter, 2}),
+                         [](const auto& info) { return std::string(info.param.Name); });
+
+TEST_F(WindowTest, CommandDoesNothingWithoutAnAnswer) {
+    RunCommand(THow::Click);
+    ASSERT_EQ(QuestionOnScreen(), 0);
+    for (THow how : {THow::Click, THow::Enter, THow::Alt}) {
+        RunCommand(how);
+        EXPECT_EQ(QuestionOnScreen(), 0);
+        EXPECT_EQ(W().nbMain->PageIndex(), 1);
+    }
+}
+
+TEST_F(WindowTest, RadioButtonsFormOneGroup) {
+    RunCommand(THow::Click);
+    Choose(*W().rbAnswer2);
+    Choose(*W().rbAnswer3);
+    EXPECT_FALSE(driver->NativeChecked(*W().rbAnswer1));
+    EXPECT_FALSE(driver->NativeChecked(*W().rbAnswer2));
+    EXPECT_TRUE(driver->NativeChecked(*W().rbAnswer3));
+    // The next question clears the choice, natively too.
+    RunCommand(THow::Enter);
+    EXPECT_EQ(QuestionOnScreen(), 1);
+    EXPECT_EQ(CheckedCount(), 0);
+}
+
+TEST_F(WindowTest, KeyboardReachesTheAnswersThroughOneTabStop) {
+    RunCommand(THow::Enter);
+    // The group is one stop, the first button while none is checked; Tab
+    // moves the focus and checks nothing.
+    const auto tabTo = [&](TControl& target) {
+        for (int i = 0; i < 4 && !driver->NativeFocused(target); ++i) driver->Press(TKey::Tab);
+        return driver->NativeFocused(target);
+    };
+    ASSERT_TRUE(tabTo(*W().rbAnswer1));
+    driver->Press(TKey::Tab);
+    EXPECT_FALSE(driver->NativeFocused(*W().rbAnswer2));
+    EXPECT_FALSE(driver->NativeFocused(*W().rbAnswer3));
+    ASSERT_TRUE(tabTo(*W().rbAnswer1));
+    EXPECT_EQ(CheckedCount(), 0);
+    EXPECT_FALSE(ButtonEnabled());
+
+    driver->Press(TKey::Space);
+    EXPECT_TRUE(driver->NativeChecked(*W().rbAnswer1));
+    driver->Press(TKey::Down);
+    EXPECT_TRUE(driver->NativeFocused(*W().rbAnswer2));
+    EXPECT_TRUE(driver->NativeChecked(*W().rbAnswer2));
+    EXPECT_EQ(CheckedCount(), 1);
+    driver->Press(TKey::Up);
+    driver->Press(TKey::Up);
+    EXPECT_TRUE(driver->NativeChecked(*W().rbAnswer3));  // wraps around
+    EXPECT_EQ(CheckedCount(), 1);
+    // From the group Tab goes on to the command; Back-Tab returns to the
+    // checked button, the group's stop now.
+    driver->Press(TKey::Tab);
+    EXPECT_TRUE(driver->NativeFocused(*W().bnClick));
+    driver->Press(TKey::BackTab);
+    EXPECT_TRUE(driver->NativeFocused(*W().rbAnswer3));
+    driver->Press(TKey::Enter);
+    EXPECT_EQ(QuestionOnScreen(), 1);
+}
+
+TEST_F(WindowTest, CloseAsksOnlyDuringTheTest) {
+    driver->AnswerMessageBoxes(IDNO);
+    driver->RequestClose(W());
+    EXPECT_TRUE(driver->TakeBoxesSeen().empty());
+    EXPECT_FALSE(driver->NativeVisible(W()));
+    EXPECT_TRUE(Application->Terminated());
+}
+
+TEST_F(WindowTest, NoKeepsTheQuestionItsChoiceAndTheScore) {
+    RunCommand(THow::Click);
+    AnswerAll({10, 10, 10});
+    Choose(SlotWithScore(10));
+    driver->AnswerMessageBoxes(IDNO);
+    driver->RequestClose(W());
+
+    const auto boxes = driver->TakeBoxesSeen();
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes[0].Caption, LoadResString(&SConfirmTitle));
+    EXPECT_EQ(boxes[0].Text, LoadResString(&SConfirmAbort));
+    EXPECT_TRUE(boxes[0].YesNo);
+    EXPECT_TRUE(boxes[0].Question);
+    EXPECT_TRUE(driver->NativeVisible(W()));
+    EXPECT_FALSE(Application->Terminated());
+    EXPECT_EQ(QuestionOnScreen(), 3);
+    EXPECT_TRUE(driver->NativeChecked(SlotWithScore(10)));
+
+    // Only a kept score of 30 + 30 reaches the top rank.
+    RunCommand(THow::Click);
+    AnswerAll({10, 10});
+    EXPECT_EQ(W().laFrontRank->Caption(), Ranks[4].Name);
+}
+
+TEST_F(WindowTest, YesEndsTheTestWithoutAResult) {
+    RunCommand(THow::Click);
+    driver->AnswerMessageBoxes(IDYES);
+    driver->RequestClose(W());
+    EXPECT_EQ(driver->TakeBoxesSeen().size(), 1u);
+    EXPECT_FALSE(driver->NativeVisible(W()));
+    EXPECT_TRUE(Application->Terminated());
+    EXPECT_TRUE(W().laFrontRank->Caption().empty());
+}
+
+TEST_F(WindowTest, ResultPageClosesWithoutAsking) {
+    RunCommand(THow::Click);
+    AnswerAll({0, 0, 0, 0, 0, 0});
+    driver->AnswerMessageBoxes(IDNO);
+    driver->RequestClose(W());
+    EXPECT_TRUE(driver->TakeBoxesSeen().empty());
+    EXPECT_TRUE(Application->Terminated());
+}
+
+TEST_F(WindowTest, SessionEndAsksOnTheQuestionPage) {
+    driver->AnswerMessageBoxes(IDNO);
+    EXPECT_TRUE(driver->RequestEndSession());
+    EXPECT_TRUE(driver->TakeBoxesSeen().empty());
+
+    RunCommand(THow::Click);
+    EXPECT_FALSE(driver->RequestEndSession());
+    EXPECT_EQ(driver->TakeBoxesSeen().size(), 1u);
+    EXPECT_EQ(QuestionOnScreen(), 0);
+    driver->AnswerMessageBoxes(IDYES);
+    EXPECT_TRUE(driver->RequestEndSession());
+}
+
+}  // namespace
