@@ -1,20 +1,24 @@
 #!/bin/sh
 # Runs a cross-built Windows program under wine, for ctest and by hand:
 #   wine-run.sh [--prefix DIR] PROGRAM.exe [ARGS...]
-# The wine prefix is the build's own (made once, on first use); without a
-# DISPLAY a virtual X server is started for this run and stopped after it.
+#   wine-run.sh [--prefix DIR] --init    makes the prefix and keeps its wine up
+#   wine-run.sh [--prefix DIR] --stop    ends what --init started
+# The prefix defaults to build/windows/wine. Without a DISPLAY the program
+# runs on the virtual X server that --init started (one for all tests, as
+# wine's desktop process belongs to one display), else on one of its own.
 set -eu
 
-prefix=${WINEPREFIX:-}
+prefix=${WINEPREFIX:-$(dirname "$(readlink -f "$0")")/../build/windows/wine}
 if [ "${1:-}" = "--prefix" ]; then
     prefix=$2
     shift 2
 fi
 if [ $# -eq 0 ]; then
-    echo "usage: $0 [--prefix DIR] PROGRAM.exe [ARGS...]" >&2
+    echo "usage: $0 [--prefix DIR] PROGRAM.exe [ARGS...] | --init | --stop" >&2
     exit 2
 fi
-[ -n "$prefix" ] || prefix=$(dirname "$(readlink -f "$1")")/wine
+mkdir -p "$prefix"
+prefix=$(readlink -f "$prefix")
 
 export WINEPREFIX="$prefix"
 export WINEDEBUG=-all
@@ -22,42 +26,75 @@ export WINEDEBUG=-all
 export WINEDLLOVERRIDES="mscoree,mshtml="
 export WINEARCH=win64
 
-if [ ! -f "$WINEPREFIX/system.reg" ]; then
-    mkdir -p "$WINEPREFIX"
-    # Tests run in parallel; only one of them makes the prefix.
-    (
-        flock 9
-        if [ ! -f "$WINEPREFIX/system.reg" ]; then
-            wineboot -i >/dev/null 2>&1
-            wineserver -w
-        fi
-    ) 9>"$WINEPREFIX.lock"
-fi
+display_file=$prefix/.xvfb-display
+xvfb_pid_file=$prefix/.xvfb-pid
 
-xvfb_pid=
-cleanup() {
-    if [ -n "$xvfb_pid" ]; then
-        kill "$xvfb_pid" 2>/dev/null || true
-        wait "$xvfb_pid" 2>/dev/null || true
-    fi
-    rm -f "${displayfile:-}"
-}
-trap cleanup EXIT INT TERM
-
-if [ -z "${DISPLAY:-}" ]; then
-    displayfile=$(mktemp)
-    Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp -noreset 3>"$displayfile" 2>/dev/null &
-    xvfb_pid=$!
+# Starts Xvfb with a window manager in the background, detached from our
+# output; prints their pids. Without a window manager wine waits for one at
+# every window it shows.
+start_xvfb() {
+    rm -f "$1"
+    Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp -noreset 3>"$1" </dev/null >/dev/null 2>&1 &
+    pid=$!
     for _ in $(seq 100); do
-        [ -s "$displayfile" ] && break
+        [ -s "$1" ] && break
         sleep 0.05
     done
-    [ -s "$displayfile" ] || { echo "$0: Xvfb did not start" >&2; exit 1; }
-    export DISPLAY=":$(cat "$displayfile")"
+    [ -s "$1" ] || { echo "$0: Xvfb did not start" >&2; kill "$pid" 2>/dev/null; exit 1; }
+    DISPLAY=":$(cat "$1")" openbox --sm-disable </dev/null >/dev/null 2>&1 &
+    echo "$pid $!"
+}
+
+case "$1" in
+    --init)
+        if [ -z "${DISPLAY:-}" ]; then
+            start_xvfb "$display_file" >"$xvfb_pid_file"
+            export DISPLAY=":$(cat "$display_file")"
+        fi
+        # A server that stays, so the programs under test start none of their
+        # own (which would hold ctest's output open after they end).
+        wineserver -p </dev/null >/dev/null 2>&1
+        wineboot -i </dev/null >/dev/null 2>&1
+        exit 0 ;;
+    --stop)
+        wineserver -k 2>/dev/null || true
+        if [ -s "$xvfb_pid_file" ]; then
+            # shellcheck disable=SC2046
+            kill $(cat "$xvfb_pid_file") 2>/dev/null || true
+        fi
+        rm -f "$display_file" "$xvfb_pid_file"
+        exit 0 ;;
+esac
+
+own_xvfb=
+cleanup() {
+    if [ -n "$own_xvfb" ]; then
+        wineserver -k 2>/dev/null || true
+        # shellcheck disable=SC2086
+        kill $own_xvfb 2>/dev/null || true
+    fi
+    rm -f "$prefix/.own-display.$$"
+}
+if [ -z "${DISPLAY:-}" ]; then
+    if [ -s "$xvfb_pid_file" ] && kill -0 $(cat "$xvfb_pid_file") 2>/dev/null; then
+        export DISPLAY=":$(cat "$display_file")"
+    else
+        trap cleanup EXIT INT TERM
+        own_xvfb=$(start_xvfb "$prefix/.own-display.$$")
+        export DISPLAY=":$(cat "$prefix/.own-display.$$")"
+    fi
+fi
+if [ ! -f "$prefix/system.reg" ]; then
+    (
+        flock 9
+        [ -f "$prefix/system.reg" ] || wineboot -i </dev/null >/dev/null 2>&1
+    ) 9>"$prefix/.lock"
 fi
 
+if [ -z "$own_xvfb" ]; then
+    exec wine "$@"
+fi
 # Not exec: the virtual display must outlive the program and then go.
 set +e
 wine "$@"
-rc=$?
-exit $rc
+exit $?
