@@ -1,8 +1,8 @@
 #!/bin/sh
 # Starts the built program under a virtual display with a window manager,
 # waits for its window, closes it as the desktop does, and expects exit 0.
+#   run-and-close.sh [EMULATOR...] PROGRAM
 set -eu
-program=$1
 work=$(mktemp -d)
 cleanup() {
     [ -n "${prog_pid:-}" ] && kill "$prog_pid" 2>/dev/null || true
@@ -20,11 +20,13 @@ openbox --sm-disable >/dev/null 2>&1 &
 wm_pid=$!
 sleep 0.5
 
-"$program" >"$work/out" 2>&1 &
+"$@" >"$work/out" 2>&1 &
 prog_pid=$!
 wid=
 for _ in $(seq 100); do
-    wid=$(xdotool search --all --onlyvisible --pid "$prog_pid" --name '^Тест$' 2>/dev/null | head -n1) || true
+    # The display is ours alone; under an emulator the window's process is
+    # not the one started here.
+    wid=$(xdotool search --all --onlyvisible --name '^Тест$' 2>/dev/null | head -n1) || true
     [ -n "$wid" ] && break
     sleep 0.1
 done
