@@ -174,6 +174,19 @@ bool TWin32Peer::ParentMessage(UINT msg, WPARAM wp, LPARAM lp, LRESULT& result) 
             result = 1;
             return true;
         }
+        case WM_PRINTCLIENT: {
+            // Drawn into a given DC, e.g. for PrintWindow.
+            HDC dc = reinterpret_cast<HDC>(wp);
+            if (lp & PRF_ERASEBKGND) {
+                RECT r;
+                GetClientRect(Handle(), &r);
+                FillRect(dc, &r, BackBrush());
+            }
+            if (auto* container = dynamic_cast<TWinControl*>(&FControl); container && (lp & PRF_CLIENT))
+                PaintLabels(*container, dc);
+            result = 0;
+            return true;
+        }
         case WM_PAINT: {
             PAINTSTRUCT ps;
             HDC dc = BeginPaint(Handle(), &ps);
