@@ -52,12 +52,23 @@ case "$1" in
             export DISPLAY=":$(cat "$display_file")"
         fi
         # A server that stays, so the programs under test start none of their
-        # own (which would hold ctest's output open after they end).
-        wineserver -p </dev/null >/dev/null 2>&1
-        wineboot -i </dev/null >/dev/null 2>&1
-        exit 0 ;;
+        # own (which would hold ctest's output open after they end). One that
+        # is still going down after an earlier run may refuse: try again.
+        log=$prefix/.init.log
+        : >"$log"
+        for attempt in 1 2 3 4 5; do
+            wineserver -p </dev/null >>"$log" 2>&1 &&
+                wineboot -i </dev/null >>"$log" 2>&1 && exit 0
+            echo "attempt $attempt failed" >>"$log"
+            wineserver -k 2>/dev/null || true
+            sleep 1
+        done
+        echo "$0: cannot start wine in $prefix:" >&2
+        cat "$log" >&2
+        exit 1 ;;
     --stop)
         wineserver -k 2>/dev/null || true
+        wineserver -w
         if [ -s "$xvfb_pid_file" ]; then
             # shellcheck disable=SC2046
             kill $(cat "$xvfb_pid_file") 2>/dev/null || true
