@@ -6,3 +6,7 @@ scripts/deps.sh test
 cmake --preset default -DRUDENESS_TESTS=ON
 cmake --build --preset default -j "$(nproc)"
 ctest --preset default -j "$(nproc)"
+# On CI (a throwaway machine, as root) the Debian package is installed too.
+if [ "${CI:-}" = true ] && [ "$(id -u)" -eq 0 ]; then
+    scripts/package-test.sh
+fi

@@ -1,8 +1,9 @@
 // Compiles the program's resource manifest into what each build embeds:
-//   rescomp MANIFEST [--cpp FILE] [--rc FILE] [--header FILE] [--omit TYPE:NAME]...
+//   rescomp MANIFEST [--cpp FILE] [--rc FILE] [--header FILE] [--png DIR] [--omit TYPE:NAME]...
 // --cpp writes the table the embedded lookup reads, --rc a resource script
 // (with its binary files beside it) for windres, --header the identifiers of
-// the resource strings. --omit leaves one resource out, for tests of a
+// the resource strings, --png each icon image as DIR/<GROUP>-<size>.png for
+// the desktop's icon theme. --omit leaves one resource out, for tests of a
 // module that lacks it.
 #include <algorithm>
 #include <cstdio>
@@ -121,7 +122,7 @@ void Omit(TModule& module, const std::string& what) {
 
 int main(int argc, char** argv) {
     try {
-        if (argc < 2) throw TError("usage: rescomp MANIFEST [--cpp FILE] [--rc FILE] [--header FILE] [--omit TYPE:NAME]");
+        if (argc < 2) throw TError("usage: rescomp MANIFEST [--cpp FILE] [--rc FILE] [--header FILE] [--png DIR] [--omit TYPE:NAME]");
         TModule module = ReadManifest(argv[1]);
         std::vector<std::pair<std::string, fs::path>> outputs;
         for (int i = 2; i < argc; i += 2) {
@@ -129,7 +130,7 @@ int main(int argc, char** argv) {
             if (i + 1 >= argc) throw TError(flag + " needs a value");
             if (flag == "--omit")
                 Omit(module, argv[i + 1]);
-            else if (flag == "--cpp" || flag == "--rc" || flag == "--header")
+            else if (flag == "--cpp" || flag == "--rc" || flag == "--header" || flag == "--png")
                 outputs.emplace_back(flag, argv[i + 1]);
             else
                 throw TError("unknown option " + flag);
@@ -138,6 +139,10 @@ int main(int argc, char** argv) {
             if (flag == "--cpp") WriteFile(path, CppTable(module));
             if (flag == "--rc") WriteFile(path, RcScript(module, path));
             if (flag == "--header") WriteFile(path, Header(module));
+            if (flag == "--png")
+                for (const TModule::TPng& png : module.IconPngs)
+                    WriteFile(path / (png.Group + "-" + std::to_string(png.Size) + ".png"),
+                              std::string(png.File.begin(), png.File.end()));
         }
         return 0;
     } catch (const std::exception& e) {
