@@ -26,10 +26,15 @@ start_desktop() {
     sleep 0.5
 }
 
-# find_window PID NAME-REGEX: prints the visible window's id, waiting up to 10 s.
+# find_window PID NAME-REGEX: prints the visible window's id, waiting up to 10 s;
+# an empty PID takes any process's window.
 find_window() {
     for _ in $(seq 100); do
-        w=$(xdotool search --all --onlyvisible --pid "$1" --name "$2" 2>/dev/null | head -n1) || true
+        if [ -n "$1" ]; then
+            w=$(xdotool search --all --onlyvisible --pid "$1" --name "$2" 2>/dev/null | head -n1) || true
+        else
+            w=$(xdotool search --all --onlyvisible --name "$2" 2>/dev/null | head -n1) || true
+        fi
         [ -n "$w" ] && { echo "$w"; return 0; }
         sleep 0.1
     done

@@ -1,14 +1,18 @@
 #!/bin/sh
 # Starts the built program under a virtual display with a window manager,
 # waits for its window, closes it as the desktop does, and expects exit 0.
+#   run-and-close.sh [EMULATOR...] PROGRAM
 set -eu
-program=$1
 . "$(dirname "$0")/../../scripts/desktop-session.sh"
 start_desktop
 
-"$program" >"$desktop_work/out" 2>&1 &
+"$@" >"$desktop_work/out" 2>&1 &
 prog_pid=$!
-wid=$(find_window "$prog_pid" '^Тест$') || { cat "$desktop_work/out"; exit 1; }
+# Under an emulator the window belongs to another process; the display is
+# ours alone, so its name finds it.
+owner=$prog_pid
+[ $# -gt 1 ] && owner=
+wid=$(find_window "$owner" '^Тест$') || { cat "$desktop_work/out"; exit 1; }
 
 # A close request through the window manager, as the title bar's button sends.
 wmctrl -i -c "$wid"
