@@ -1,5 +1,6 @@
 #!/bin/sh
-# Builds the program with its tests and runs them.
+# Builds the program with its tests and runs them: the Linux build, then the
+# Windows executable cross-built and tested under wine.
 set -eu
 cd "$(dirname "$0")/.."
 scripts/deps.sh test
@@ -10,3 +11,4 @@ if [ "${CI:-}" = true ] && [ "$(id -u)" -eq 0 ]; then
     scripts/package-test.sh
 fi
 ctest --preset default -j "$(nproc)"
+scripts/test-windows.sh
