@@ -1,10 +1,16 @@
 #!/bin/sh
-# Builds the program with its tests and runs them; then again with the
-# sanitizers, which also fuzzes the form reader for a bounded time.
+# Builds the program with its tests and runs them: the Linux build, then the
+# Windows executable cross-built and tested under wine, then the Linux build
+# again with the sanitizers, which also fuzzes the form reader for a while.
 set -eu
 cd "$(dirname "$0")/.."
 scripts/deps.sh test
 cmake --preset default -DRUDENESS_TESTS=ON
 cmake --build --preset default -j "$(nproc)"
+# On CI (a throwaway machine, as root) the Debian package is installed too.
+if [ "${CI:-}" = true ] && [ "$(id -u)" -eq 0 ]; then
+    scripts/package-test.sh
+fi
 ctest --preset default -j "$(nproc)"
+scripts/test-windows.sh
 scripts/test-sanitize.sh

@@ -64,6 +64,7 @@ public:
 
         QApplication::setQuitOnLastWindowClosed(false);
         QApplication::setDesktopFileName(QStringLiteral("rudeness-test"));
+        InstallAccessibleFactory();
         // The forms name the classic Windows font; take a metric-compatible
         // sans with Cyrillic glyphs where it is not installed.
         QFont::insertSubstitutions(QStringLiteral("MS Sans Serif"),

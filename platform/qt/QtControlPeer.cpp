@@ -2,16 +2,22 @@
 
 #include <QApplication>
 #include <QFont>
+#include <QLabel>
 #include <QPalette>
 #include <QVariant>
 
 #include "QtText.h"
+#include "platform/StdCtrls.h"
 
 namespace platform::qt {
 
 QString ToQString(std::string_view ansi) {
     const std::u16string utf16 = cp1251::ToUtf16(ansi);
     return QString::fromUtf16(utf16.data(), qsizetype(utf16.size()));
+}
+
+QString ToQLines(std::string_view ansi) {
+    return ToQString(ansi).replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
 }
 
 AnsiString FromQString(const QString& text) {
@@ -59,7 +65,8 @@ QWidget* TQtPeer::WidgetOf(const TControl* control) {
 
 void TQtPeer::SyncAll() {
     for (TChange c : {TChange::Bounds, TChange::Font, TChange::Color, TChange::Caption, TChange::Alignment,
-                      TChange::Checked, TChange::TabStop, TChange::Default, TChange::Enabled, TChange::Visible})
+                      TChange::Checked, TChange::TabStop, TChange::Default, TChange::Enabled, TChange::Visible,
+                      TChange::Accessible})
         Changed(c);
 }
 
@@ -80,9 +87,20 @@ void TQtPeer::Changed(TChange what) {
             FWidget->setPalette(p);
             break;
         }
+        case TChange::Caption:
+        case TChange::Accessible: SyncAccessible(); break;
         default: break;
     }
     Sync(what);
+}
+
+void TQtPeer::SyncAccessible() {
+    // An empty name leaves Qt's own (the widget's text) in place.
+    FWidget->setAccessibleName(ToQLines(FControl.AccessibleName()));
+    FWidget->setAccessibleDescription(ToQLines(FControl.AccessibleDescription()));
+    // The label also becomes the widget's buddy, so the accessibility tree
+    // carries the labelled-by relation a screen reader follows.
+    if (auto* label = qobject_cast<QLabel*>(WidgetOf(FControl.NamedBy()))) label->setBuddy(FWidget);
 }
 
 void TQtPeer::Sync(TChange) {}

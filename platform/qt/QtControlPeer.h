@@ -29,6 +29,7 @@ protected:
     TControl& Control() const { return FControl; }
 
 private:
+    void SyncAccessible();
     TControl& FControl;
     QPointer<QWidget> FWidget;
 };
@@ -38,5 +39,9 @@ std::unique_ptr<TControlPeer> CreateContainerPeer(TControl& control);
 std::unique_ptr<TControlPeer> CreateLabelPeer(TControl& control);
 std::unique_ptr<TControlPeer> CreateButtonPeer(TControl& control);
 std::unique_ptr<TControlPeer> CreateRadioButtonPeer(TControl& control);
+
+// Describes our radio buttons and windows to screen readers; once, after
+// QApplication exists.
+void InstallAccessibleFactory();
 
 }  // namespace platform::qt

@@ -17,16 +17,22 @@ public:
         Label()->setAttribute(Qt::WA_TransparentForMouseEvents);
         Label()->setFocusPolicy(Qt::NoFocus);
         SyncAll();
+        // Its control may have come first; otherwise that one's peer sets this.
+        if (QWidget* buddy = WidgetOf(label.FocusControl())) Label()->setBuddy(buddy);
     }
 
 protected:
     void Sync(TChange what) override {
         QLabel* l = Label();
         switch (what) {
-            case TChange::Caption:
-                // CR LF breaks a line; Qt wants LF alone.
-                l->setText(ToQString(FLabel.Caption()).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
+            case TChange::Caption: {
+                QString text = ToQLines(FLabel.Caption());
+                // With a buddy Qt would take an ampersand for a mnemonic;
+                // the label shows its caption as it stands.
+                if (FLabel.FocusControl()) text.replace(QLatin1Char('&'), QStringLiteral("&&"));
+                l->setText(text);
                 break;
+            }
             case TChange::Alignment: {
                 Qt::Alignment a = FLabel.Alignment() == TAlignment::taCenter         ? Qt::AlignHCenter
                                   : FLabel.Alignment() == TAlignment::taRightJustify ? Qt::AlignRight

@@ -12,6 +12,8 @@ namespace platform::qt {
 // Code page 1251 to Qt's UTF-16, whatever the locale.
 QString ToQString(std::string_view ansi);
 AnsiString FromQString(const QString& text);
+// A caption as Qt shows it: CR LF breaks a line, Qt wants LF alone.
+QString ToQLines(std::string_view ansi);
 
 // A colour of the form, system colours taken from the desktop's palette.
 QColor ToQColor(TColor color);

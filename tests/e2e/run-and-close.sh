@@ -1,34 +1,18 @@
 #!/bin/sh
 # Starts the built program under a virtual display with a window manager,
 # waits for its window, closes it as the desktop does, and expects exit 0.
+#   run-and-close.sh [EMULATOR...] PROGRAM
 set -eu
-program=$1
-work=$(mktemp -d)
-cleanup() {
-    [ -n "${prog_pid:-}" ] && kill "$prog_pid" 2>/dev/null || true
-    [ -n "${wm_pid:-}" ] && kill "$wm_pid" 2>/dev/null || true
-    [ -n "${x_pid:-}" ] && kill "$x_pid" 2>/dev/null || true
-    rm -rf "$work"
-}
-trap cleanup EXIT
+. "$(dirname "$0")/../../scripts/desktop-session.sh"
+start_desktop
 
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp -noreset 3>"$work/display" 2>/dev/null &
-x_pid=$!
-for _ in $(seq 50); do [ -s "$work/display" ] && break; sleep 0.1; done
-export DISPLAY=":$(cat "$work/display")"
-openbox --sm-disable >/dev/null 2>&1 &
-wm_pid=$!
-sleep 0.5
-
-"$program" >"$work/out" 2>&1 &
+"$@" >"$desktop_work/out" 2>&1 &
 prog_pid=$!
-wid=
-for _ in $(seq 100); do
-    wid=$(xdotool search --all --onlyvisible --pid "$prog_pid" --name '^Тест$' 2>/dev/null | head -n1) || true
-    [ -n "$wid" ] && break
-    sleep 0.1
-done
-[ -n "$wid" ] || { echo "no window titled Тест appeared"; cat "$work/out"; exit 1; }
+# Under an emulator the window belongs to another process; the display is
+# ours alone, so its name finds it.
+owner=$prog_pid
+[ $# -gt 1 ] && owner=
+wid=$(find_window "$owner" '^Тест$') || { cat "$desktop_work/out"; exit 1; }
 
 # A close request through the window manager, as the title bar's button sends.
 wmctrl -i -c "$wid"
@@ -37,5 +21,5 @@ if kill -0 "$prog_pid" 2>/dev/null; then echo "program still running after the c
 status=0
 wait "$prog_pid" || status=$?
 prog_pid=
-[ "$status" -eq 0 ] || { echo "exit code $status"; cat "$work/out"; exit 1; }
+[ "$status" -eq 0 ] || { echo "exit code $status"; cat "$desktop_work/out"; exit 1; }
 echo "window appeared and closed cleanly"

@@ -33,7 +33,7 @@ TIconPicture ReadPixelMap(const std::string& text, const std::string& where) {
     }
     const int n = int(rows.size());
     if (n != 16 && n != 32 && n != 48) throw TError(where + ": an icon is 16, 32 or 48 rows, not " + std::to_string(n));
-    TIconPicture pic{n, {}};
+    TIconPicture pic{n, {}, {}};
     TBytes& dib = pic.Dib;
     const std::size_t xorStride = ((std::size_t(n) * 4 + 31) / 32) * 4;
     const std::size_t andStride = ((std::size_t(n) + 31) / 32) * 4;
@@ -52,6 +52,7 @@ TIconPicture ReadPixelMap(const std::string& text, const std::string& where) {
         dib.push_back(0);
     }
     TBytes xorBits(xorStride * std::size_t(n)), andBits(andStride * std::size_t(n));
+    pic.Rgba.reserve(std::size_t(n) * std::size_t(n) * 4);
     for (int y = 0; y < n; ++y) {
         const std::string& row = rows[std::size_t(y)];
         if (int(row.size()) != n)
@@ -71,6 +72,9 @@ TIconPicture ReadPixelMap(const std::string& text, const std::string& where) {
             }
             xorBits[stored * xorStride + std::size_t(x) / 2] |=
                 static_cast<unsigned char>(x % 2 ? index : index << 4);
+            const std::uint32_t rgb = kPalette[index];
+            pic.Rgba.insert(pic.Rgba.end(), {static_cast<unsigned char>(rgb >> 16), static_cast<unsigned char>(rgb >> 8),
+                                             static_cast<unsigned char>(rgb), static_cast<unsigned char>(c == '.' ? 0 : 255)});
         }
     }
     dib.insert(dib.end(), xorBits.begin(), xorBits.end());

@@ -10,7 +10,8 @@ namespace rescomp {
 
 struct TIconPicture {
     int Size = 0;
-    TBytes Dib;  // the RT_ICON resource
+    TBytes Dib;   // the RT_ICON resource
+    TBytes Rgba;  // the same pixels for other formats, top row first
 };
 
 // '.' is transparent, 0-9 A-F a palette entry; '#' lines are comments.

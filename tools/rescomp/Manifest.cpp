@@ -5,6 +5,7 @@
 #include <sstream>
 
 #include "Icon.h"
+#include "Png.h"
 #include "platform/Cp1251.h"
 
 namespace rescomp {
@@ -183,6 +184,8 @@ TModule ReadManifest(const fs::path& manifest) {
             group.Data = GroupDirectory(images, first);
             module.Resources.push_back(std::move(group));
             module.IconFiles.emplace_back(name, IcoFile(images));
+            for (const TIconPicture& pic : images)
+                module.IconPngs.push_back({name, pic.Size, PngFile(pic.Size, pic.Size, pic.Rgba)});
         } else {
             throw TError(at + ": unknown kind " + kind);
         }

@@ -1,11 +1,12 @@
 // Compiles the program's resource manifest into what each build embeds:
-//   rescomp MANIFEST [--cpp FILE] [--rc FILE] [--header FILE] [--omit TYPE:NAME]...
+//   rescomp MANIFEST [--cpp FILE] [--rc FILE] [--header FILE] [--png DIR] [--omit TYPE:NAME]...
 //           [--replace TYPE:NAME=FILE]...
 // --cpp writes the table the embedded lookup reads, --rc a resource script
 // (with its binary files beside it) for windres, --header the identifiers of
-// the resource strings. --omit leaves one resource out, --replace takes one
-// resource's bytes from FILE as they stand: for tests of a module that lacks
-// a resource or carries a damaged one.
+// the resource strings, --png each icon image as DIR/<GROUP>-<size>.png for
+// the desktop's icon theme. --omit leaves one resource out, --replace takes
+// one resource's bytes from FILE as they stand: for tests of a module that
+// lacks a resource or carries a damaged one.
 #include <algorithm>
 #include <cstdio>
 #include <fstream>
@@ -139,7 +140,9 @@ void Replace(TModule& module, const std::string& what) {
 
 int main(int argc, char** argv) {
     try {
-        if (argc < 2) throw TError("usage: rescomp MANIFEST [--cpp FILE] [--rc FILE] [--header FILE] [--omit TYPE:NAME] [--replace TYPE:NAME=FILE]");
+        if (argc < 2)
+            throw TError("usage: rescomp MANIFEST [--cpp FILE] [--rc FILE] [--header FILE] [--png DIR] [--omit TYPE:NAME] "
+                         "[--replace TYPE:NAME=FILE]");
         TModule module = ReadManifest(argv[1]);
         std::vector<std::pair<std::string, fs::path>> outputs;
         for (int i = 2; i < argc; i += 2) {
@@ -149,7 +152,7 @@ int main(int argc, char** argv) {
                 Omit(module, argv[i + 1]);
             else if (flag == "--replace")
                 Replace(module, argv[i + 1]);
-            else if (flag == "--cpp" || flag == "--rc" || flag == "--header")
+            else if (flag == "--cpp" || flag == "--rc" || flag == "--header" || flag == "--png")
                 outputs.emplace_back(flag, argv[i + 1]);
             else
                 throw TError("unknown option " + flag);
@@ -158,6 +161,10 @@ int main(int argc, char** argv) {
             if (flag == "--cpp") WriteFile(path, CppTable(module));
             if (flag == "--rc") WriteFile(path, RcScript(module, path));
             if (flag == "--header") WriteFile(path, Header(module));
+            if (flag == "--png")
+                for (const TModule::TPng& png : module.IconPngs)
+                    WriteFile(path / (png.Group + "-" + std::to_string(png.Size) + ".png"),
+                              std::string(png.File.begin(), png.File.end()));
         }
         return 0;
     } catch (const std::exception& e) {

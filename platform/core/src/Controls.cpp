@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "platform/StdCtrls.h"
+
 namespace platform {
 
 namespace {
@@ -11,9 +13,22 @@ int MulDiv(int value, int m, int d) {
 }
 }  // namespace
 
+AnsiString StripHotkey(std::string_view caption) {
+    AnsiString out;
+    for (std::size_t i = 0; i < caption.size(); ++i) {
+        if (caption[i] == '&') {
+            if (i + 1 == caption.size()) break;
+            ++i;
+        }
+        out += caption[i];
+    }
+    return out;
+}
+
 TControl::TControl(TComponent* AOwner) : TComponent(AOwner) {}
 
 TControl::~TControl() {
+    if (FNamedBy) FNamedBy->FFocusControl = nullptr;
     FPeer.reset();
     if (FParent) std::erase(FParent->FControls, this);
 }
@@ -51,6 +66,13 @@ void TControl::SetCaption(const AnsiString& caption) {
     if (caption == FCaption) return;
     FCaption = caption;
     Changed(TChange::Caption);
+    CaptionChanged();
+}
+
+AnsiString TControl::AccessibleName() const {
+    if (!FCaption.empty()) return StripHotkey(FCaption);
+    // The label shows its caption as it stands, ampersands included.
+    return FNamedBy ? FNamedBy->Caption() : AnsiString();
 }
 
 const TFont& TControl::Font() const {

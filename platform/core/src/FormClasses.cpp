@@ -161,6 +161,24 @@ TPropertyInfo NotifyEvent(const char* name, TNotifyEvent TAction::*event) {
     });
 }
 
+// A reference to another component of the form, resolved once all exist.
+template <class Target, class C>
+TPropertyInfo RefProp(const char* name, const char* kind, void (C::*set)(Target*)) {
+    return Prop<C>(name, [set, kind](C& c, const TValue& v, TBuildContext& ctx) {
+        const AnsiString target = Need(v, K::Ident, "a component name", ctx).Text;
+        const int line = v.Line;
+        ctx.Fixup([&c, &ctx, set, kind, target, line] {
+            auto* t = dynamic_cast<Target*>(&ctx.FindComponent(target, line));
+            if (!t) ctx.Fail(line, target + " is not " + kind);
+            try {
+                (c.*set)(t);
+            } catch (const EInvalidOperation& e) {
+                ctx.Fail(line, e.what());
+            }
+        });
+    });
+}
+
 const std::vector<const TClassInfo*>& Classes() {
     static const TClassInfo label{
         "TLabel",
@@ -173,6 +191,8 @@ const std::vector<const TClassInfo*>& Classes() {
          Prop<TLabel>("WordWrap", [](TLabel& l, const TValue& v, TBuildContext& ctx) { l.SetWordWrap(Bool(v, ctx)); }),
          Prop<TLabel>("Transparent",
                       [](TLabel& l, const TValue& v, TBuildContext& ctx) { l.SetTransparent(Bool(v, ctx)); }),
+         RefProp<TWinControl>("FocusControl", "a windowed control", &TLabel::SetFocusControl),
+         RefProp<TRadioButton>("DescribesGroupOf", "a radio button", &TLabel::SetDescribesGroupOf),
          // Labels here always keep their designed size.
          Prop<TLabel>("AutoSize", [](TLabel&, const TValue& v, TBuildContext& ctx) {
              if (Bool(v, ctx)) ctx.Fail(v.Line, "AutoSize True is not supported");

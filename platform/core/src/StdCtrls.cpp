@@ -6,6 +6,49 @@ namespace platform {
 
 TLabel::TLabel(TComponent* AOwner) : TControl(AOwner) {}
 
+TLabel::~TLabel() {
+    SetFocusControl(nullptr);
+    SetDescribesGroupOf(nullptr);
+}
+
+void TLabel::SetFocusControl(TWinControl* control) {
+    if (control == FFocusControl) return;
+    if (control && control->FNamedBy)
+        throw EInvalidOperation("control " + control->Name() + " is named by label " + control->FNamedBy->Name() +
+                                " already");
+    if (FFocusControl) {
+        FFocusControl->FNamedBy = nullptr;
+        FFocusControl->Changed(TChange::Accessible);
+    }
+    FFocusControl = control;
+    if (FFocusControl) {
+        FFocusControl->FNamedBy = this;
+        FFocusControl->Changed(TChange::Accessible);
+    }
+}
+
+void TLabel::SetDescribesGroupOf(TRadioButton* radio) {
+    if (radio == FGroupOf) return;
+    if (radio && radio->FDescribedBy)
+        throw EInvalidOperation("the group of " + radio->Name() + " is described by label " +
+                                radio->FDescribedBy->Name() + " already");
+    TellDescribed();
+    if (FGroupOf) FGroupOf->FDescribedBy = nullptr;
+    FGroupOf = radio;
+    if (FGroupOf) FGroupOf->FDescribedBy = this;
+    TellDescribed();
+}
+
+void TLabel::CaptionChanged() {
+    if (FFocusControl) FFocusControl->Changed(TChange::Accessible);
+    TellDescribed();
+}
+
+void TLabel::TellDescribed() {
+    if (FGroupOf)
+        for (TRadioButton* rb : FGroupOf->Group()) rb->Changed(TChange::Accessible);
+}
+
 void TLabel::SetAlignment(TAlignment a) {
     if (a == FAlignment) return;
     FAlignment = a;
@@ -74,6 +117,16 @@ std::vector<TRadioButton*> TRadioButton::Group() const {
     std::stable_sort(group.begin(), group.end(),
                      [](const TRadioButton* a, const TRadioButton* b) { return a->TabOrder() < b->TabOrder(); });
     return group;
+}
+
+TRadioButton::~TRadioButton() {
+    if (FDescribedBy) FDescribedBy->FGroupOf = nullptr;
+}
+
+AnsiString TRadioButton::AccessibleDescription() const {
+    for (const TRadioButton* rb : Group())
+        if (rb->FDescribedBy) return rb->FDescribedBy->Caption();
+    return {};
 }
 
 bool TRadioButton::IsTabStop() const {

@@ -28,6 +28,8 @@ enum class TChange {
     PageIndex,
     Default,
     Icon,
+    // The accessible name or description (TControl::AccessibleName).
+    Accessible,
 };
 
 // The native side of one control. The core control owns it and keeps the

@@ -5,6 +5,11 @@
 // handles (after loading) until the control is deleted; before that every
 // property lives in the core only, so a form can be built and checked with
 // no toolkit running.
+//
+// What a screen reader hears: a control's accessible name is its caption
+// without the accelerator's ampersand; a control with no caption of its own
+// is named by the label whose FocusControl it is. The peer mirrors both on
+// TChange::Accessible.
 #pragma once
 
 #include <cstdint>
@@ -24,6 +29,11 @@ enum class TAlignment { taLeftJustify, taRightJustify, taCenter };
 enum class TTextLayout { tlTop, tlCenter, tlBottom };
 
 class TWinControl;
+class TLabel;
+
+// The caption as read aloud: "&&" is a literal ampersand, a single one marks
+// the accelerator and goes.
+AnsiString StripHotkey(std::string_view caption);
 
 class TControl : public TComponent {
 public:
@@ -67,6 +77,12 @@ public:
     // The user clicked the control.
     virtual void Click();
 
+    virtual AnsiString AccessibleName() const;
+    // Read after the name; a radio button's is its group's.
+    virtual AnsiString AccessibleDescription() const { return {}; }
+    // The label naming this control, or null.
+    TLabel* NamedBy() const { return FNamedBy; }
+
     TControlPeer* Peer() const { return FPeer.get(); }
     // Creates the native side of this control (and of its children).
     virtual void CreateHandles(TApplicationPeer& backend);
@@ -77,10 +93,12 @@ public:
 
 protected:
     friend class TWinControl;
+    friend class TLabel;
     void Changed(TChange what) {
         if (FPeer) FPeer->Changed(what);
     }
     virtual void FontChanged();
+    virtual void CaptionChanged() {}
 
 private:
     TWinControl* FParent = nullptr;
@@ -92,6 +110,7 @@ private:
     TFont FFont;
     bool FParentFont = true;
     TColor FColor = clBtnFace;
+    TLabel* FNamedBy = nullptr;
     std::unique_ptr<TControlPeer> FPeer;
 };
 

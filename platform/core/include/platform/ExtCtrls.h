@@ -9,6 +9,8 @@ namespace platform {
 class TPage : public TWinControl {
 public:
     using TWinControl::TWinControl;
+    // The caption names the page for the program; the user never sees it.
+    AnsiString AccessibleName() const override { return {}; }
 };
 
 class TNotebook : public TWinControl {

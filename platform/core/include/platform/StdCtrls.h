@@ -6,11 +6,19 @@
 
 namespace platform {
 
+class TRadioButton;
+
 // Text drawn by its parent: transparent labels let what lies below show
 // through, which the shadowed headings rely on.
+//
+// A label can speak for controls that carry no caption: its caption is the
+// accessible name of its FocusControl, and the description of every radio
+// button in the group of its DescribesGroupOf. Both follow the caption as
+// it changes.
 class TLabel : public TControl {
 public:
     explicit TLabel(TComponent* AOwner);
+    ~TLabel() override;
 
     TAlignment Alignment() const { return FAlignment; }
     void SetAlignment(TAlignment a);
@@ -21,7 +29,20 @@ public:
     bool Transparent() const { return FTransparent; }
     void SetTransparent(bool t);
 
+    TWinControl* FocusControl() const { return FFocusControl; }
+    void SetFocusControl(TWinControl* control);
+    TRadioButton* DescribesGroupOf() const { return FGroupOf; }
+    void SetDescribesGroupOf(TRadioButton* radio);
+
+protected:
+    void CaptionChanged() override;
+
 private:
+    friend class TControl;
+    friend class TRadioButton;
+    void TellDescribed();
+    TWinControl* FFocusControl = nullptr;
+    TRadioButton* FGroupOf = nullptr;
     TAlignment FAlignment = TAlignment::taLeftJustify;
     TTextLayout FLayout = TTextLayout::tlTop;
     bool FWordWrap = false;
@@ -61,6 +82,7 @@ private:
 class TRadioButton : public TWinControl {
 public:
     using TWinControl::TWinControl;
+    ~TRadioButton() override;
 
     bool Checked() const { return FChecked; }
     void SetChecked(bool checked);
@@ -74,9 +96,13 @@ public:
     TNotifyEvent OnClick;
 
     std::vector<TRadioButton*> Group() const;
+    // The caption of the label that describes the group.
+    AnsiString AccessibleDescription() const override;
 
 private:
+    friend class TLabel;
     void GroupChanged();
+    TLabel* FDescribedBy = nullptr;
     bool FChecked = false;
 };
 

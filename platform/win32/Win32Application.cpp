@@ -1,0 +1,109 @@
+// The application's Win32 side: window classes, the message loop with its
+// idle processing, message boxes and the screen's density.
+#include "Win32Handles.h"
+#include "Win32Peer.h"
+#include "Win32Text.h"
+
+namespace platform::win32 {
+
+namespace {
+
+// A registered window class, unregistered when the application goes.
+class TWindowClass {
+public:
+    TWindowClass(const wchar_t* name, HBRUSH background) : FName(name) {
+        WNDCLASSEXW wc{};
+        wc.cbSize = sizeof wc;
+        wc.lpfnWndProc = &TWin32Peer::Proc;
+        wc.hInstance = Instance();
+        wc.hCursor = LoadCursorW(nullptr, reinterpret_cast<LPCWSTR>(IDC_ARROW));
+        wc.hbrBackground = background;
+        wc.lpszClassName = name;
+        if (!RegisterClassExW(&wc))
+            throw Exception("cannot register the window class (error " + std::to_string(GetLastError()) + ")");
+    }
+    TWindowClass(const TWindowClass&) = delete;
+    TWindowClass& operator=(const TWindowClass&) = delete;
+    ~TWindowClass() { UnregisterClassW(FName, Instance()); }
+
+private:
+    const wchar_t* FName;
+};
+
+class TWin32Application final : public TApplicationPeer {
+public:
+    explicit TWin32Application(TApplication& application) : FApplication(application) {
+        // The module carries no manifest: the process says so itself, and
+        // the core scales the form by the density it then sees.
+        SetProcessDPIAware();
+    }
+
+    void Run() override {
+        FQuit = false;
+        MSG msg;
+        while (!FQuit) {
+            while (PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE)) {
+                if (msg.message == WM_QUIT) return;
+                TranslateMessage(&msg);
+                DispatchMessageW(&msg);
+                if (FQuit) return;
+            }
+            // The queue is empty: update, then sleep until input arrives.
+            FApplication.Idle();
+            if (FQuit) return;
+            MsgWaitForMultipleObjectsEx(0, nullptr, INFINITE, QS_ALLINPUT, MWMO_INPUTAVAILABLE);
+        }
+    }
+
+    // Ends a running loop once the handler that asked has returned; outside
+    // a loop the next Run starts afresh.
+    void Quit() override { FQuit = true; }
+
+    void SetTitle(std::string_view) override {
+        // The main window's own caption names its taskbar button; the core
+        // keeps the title for the captions of its message boxes.
+    }
+
+    int MessageBox(std::string_view text, std::string_view caption, int flags) override {
+        HWND owner = GetActiveWindow();
+        if (owner && GetWindowThreadProcessId(owner, nullptr) != GetCurrentThreadId()) owner = nullptr;
+        if (!owner && FApplication.MainForm()) owner = TWin32Peer::HandleOf(FApplication.MainForm());
+        if (owner && !IsWindowVisible(owner)) owner = nullptr;
+        const int result = MessageBoxW(owner, ToWide(text).c_str(), ToWide(caption).c_str(), UINT(flags));
+        if (result == 0) throw Exception("cannot show a message box (error " + std::to_string(GetLastError()) + ")");
+        return result;
+    }
+
+    int ScreenPixelsPerInch() override {
+        const TScreenDC dc;
+        return GetDeviceCaps(dc.Get(), LOGPIXELSY);
+    }
+
+    std::unique_ptr<TControlPeer> CreatePeer(TControl& control) override {
+        if (dynamic_cast<TCustomForm*>(&control)) return CreateFormPeer(control);
+        if (dynamic_cast<TRadioButton*>(&control)) return CreateRadioButtonPeer(control);
+        if (dynamic_cast<TButton*>(&control)) return CreateButtonPeer(control);
+        if (dynamic_cast<TLabel*>(&control)) return CreateLabelPeer(control);
+        if (dynamic_cast<TNotebook*>(&control) || dynamic_cast<TPage*>(&control)) return CreateContainerPeer(control);
+        throw EInvalidOperation("no Win32 peer for control " + control.Name());
+    }
+
+private:
+    TApplication& FApplication;
+    // The peers paint their own background.
+    TWindowClass FFormClass{kFormClass, nullptr};
+    TWindowClass FPanelClass{kPanelClass, nullptr};
+    bool FQuit = false;
+};
+
+}  // namespace
+
+}  // namespace platform::win32
+
+namespace platform {
+
+std::unique_ptr<TApplicationPeer> backend::CreateApplicationPeer(TApplication& application) {
+    return std::make_unique<win32::TWin32Application>(application);
+}
+
+}  // namespace platform

@@ -1,0 +1,142 @@
+// A form as a top-level window.
+// - bsDialog: caption, system menu and close button; no minimise or
+//   maximise; fixed size. The core's size is the client area.
+// - poScreenCenter: centred on the work area when first shown.
+// - Close requests (title bar, Alt+F4, system menu) go to the core's Close,
+//   which runs the close query and hides the window when it may close; the
+//   end of the desktop session asks the same query.
+// - The focus comes back to the control that had it when the window is
+//   activated again; at first to the first tab stop.
+#include <tuple>
+
+#include "Win32Keyboard.h"
+#include "Win32Peer.h"
+
+namespace platform::win32 {
+
+namespace {
+
+struct TFrame {
+    DWORD Style;
+    DWORD ExStyle;
+};
+
+TFrame FrameOf(TFormBorderStyle border) {
+    constexpr DWORD ex = WS_EX_CONTROLPARENT;
+    switch (border) {
+        case TFormBorderStyle::bsDialog:
+            return {WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU, ex | WS_EX_DLGMODALFRAME | WS_EX_WINDOWEDGE};
+        case TFormBorderStyle::bsSingle:
+            return {WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX | WS_MAXIMIZEBOX, ex};
+        case TFormBorderStyle::bsNone: return {WS_POPUP, ex};
+        case TFormBorderStyle::bsSizeable: break;
+    }
+    return {WS_OVERLAPPEDWINDOW, ex};
+}
+
+class TFormPeer final : public TWin32Peer {
+public:
+    explicit TFormPeer(TCustomForm& form) : TWin32Peer(form), FForm(form) {
+        const TFrame frame = FrameOf(form.BorderStyle());
+        Create(kFormClass, frame.Style | WS_CLIPCHILDREN, frame.ExStyle);
+        SetIcons();
+        SyncAll();
+    }
+
+protected:
+    void ApplyBounds() override {
+        HWND hwnd = Handle();
+        const TFrame frame = FrameOf(FForm.BorderStyle());
+        RECT r{0, 0, FForm.ClientWidth(), FForm.ClientHeight()};
+        AdjustWindowRectEx(&r, frame.Style, FALSE, frame.ExStyle);
+        const int width = r.right - r.left, height = r.bottom - r.top;
+        int left = FForm.Left(), top = FForm.Top();
+        if (FForm.Position() == TPosition::poScreenCenter) {
+            RECT work{};
+            SystemParametersInfoW(SPI_GETWORKAREA, 0, &work, 0);
+            left = work.left + (work.right - work.left - width) / 2;
+            top = work.top + (work.bottom - work.top - height) / 2;
+        }
+        // Once shown, the window stays where it is and only changes size.
+        const UINT keep = IsWindowVisible(hwnd) ? SWP_NOMOVE : 0;
+        SetWindowPos(hwnd, nullptr, left, top, width, height, SWP_NOZORDER | SWP_NOACTIVATE | keep);
+    }
+
+    void Changed(TChange what) override {
+        if (what != TChange::Visible) {
+            TWin32Peer::Changed(what);
+            return;
+        }
+        HWND hwnd = Handle();
+        if (!hwnd) return;
+        if (FForm.Visible()) {
+            ShowWindow(hwnd, SW_SHOW);
+            SetForegroundWindow(hwnd);
+            RestoreFocus();
+        } else {
+            SaveFocus();
+            ShowWindow(hwnd, SW_HIDE);
+        }
+    }
+
+    LRESULT WindowProc(UINT msg, WPARAM wp, LPARAM lp) override {
+        LRESULT result = 0;
+        if (ParentMessage(msg, wp, lp, result)) return result;
+        switch (msg) {
+            case WM_CLOSE:
+                // The core decides, and hides the window itself.
+                Application->Dispatch([this] { FForm.Close(); });
+                return 0;
+            case WM_QUERYENDSESSION: return Application->QueryEndSession() ? TRUE : FALSE;
+            case WM_ENDSESSION:
+                if (wp) Application->Terminate();
+                return 0;
+            case WM_ACTIVATE:
+                if (LOWORD(wp) == WA_INACTIVE) {
+                    SaveFocus();
+                } else {
+                    RestoreFocus();
+                }
+                return 0;
+            case WM_SETFOCUS: RestoreFocus(); return 0;
+            default: break;
+        }
+        return TWin32Peer::WindowProc(msg, wp, lp);
+    }
+
+private:
+    void SetIcons() {
+        // The application's icon, as the system sizes a big and a small one.
+        for (const auto& [which, cx, cy] : {std::tuple{ICON_BIG, SM_CXICON, SM_CYICON},
+                                           std::tuple{ICON_SMALL, SM_CXSMICON, SM_CYSMICON}}) {
+            HANDLE icon = LoadImageW(Instance(), L"MAINICON", IMAGE_ICON, GetSystemMetrics(cx), GetSystemMetrics(cy),
+                                     LR_SHARED);
+            if (icon) SendMessageW(Handle(), WM_SETICON, WPARAM(which), reinterpret_cast<LPARAM>(icon));
+        }
+    }
+
+    void SaveFocus() {
+        HWND focus = GetFocus();
+        if (focus && IsChild(Handle(), focus)) FFocus = focus;
+    }
+
+    void RestoreFocus() {
+        if (FFocus && IsChild(Handle(), FFocus) && IsWindowVisible(FFocus) && IsWindowEnabled(FFocus)) {
+            ::SetFocus(FFocus);
+            return;
+        }
+        if (TWinControl* first = FirstTabStop(FForm); first && first->Peer())
+            first->Peer()->SetFocus();
+    }
+
+    TCustomForm& FForm;
+    HWND FFocus = nullptr;  // not owned: the control that had the focus
+};
+
+}  // namespace
+
+std::unique_ptr<TControlPeer> CreateFormPeer(TControl& control) {
+    return std::make_unique<TFormPeer>(static_cast<TCustomForm&>(control));
+}
+
+}  // namespace platform::win32

@@ -1,0 +1,202 @@
+#include "Win32Peer.h"
+
+#include <cwchar>
+
+#include "Win32Fonts.h"
+#include "Win32Keyboard.h"
+#include "Win32Text.h"
+
+namespace platform::win32 {
+
+HINSTANCE Instance() { return GetModuleHandleW(nullptr); }
+
+TWin32Peer::TWin32Peer(TControl& control) : FControl(control) {}
+
+TWin32Peer::~TWin32Peer() {
+    HWND hwnd = Handle();
+    if (!hwnd) return;
+    // The window may still send messages while it goes: none reach us.
+    SetWindowLongPtrW(hwnd, GWLP_USERDATA, 0);
+    if (FOldProc) SetWindowLongPtrW(hwnd, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(FOldProc));
+    if (GetFocus() == hwnd) ::SetFocus(GetParent(hwnd));
+    FWindow.Reset();  // before the font and brush it may still hold
+}
+
+TWin32Peer* TWin32Peer::FromHandle(HWND hwnd) {
+    if (!hwnd) return nullptr;
+    // Only windows of our procedure carry a peer in their user data.
+    if (GetWindowLongPtrW(hwnd, GWLP_WNDPROC) != reinterpret_cast<LONG_PTR>(&Proc)) return nullptr;
+    return reinterpret_cast<TWin32Peer*>(GetWindowLongPtrW(hwnd, GWLP_USERDATA));
+}
+
+HWND TWin32Peer::HandleOf(const TControl* control) {
+    if (!control) return nullptr;
+    auto* peer = dynamic_cast<TWin32Peer*>(control->Peer());
+    return peer ? peer->Handle() : nullptr;
+}
+
+void TWin32Peer::Create(const wchar_t* className, DWORD style, DWORD exStyle) {
+    HWND parent = HandleOf(FControl.Parent());
+    if (FControl.Parent() && !parent)
+        throw EInvalidOperation("control " + FControl.Name() + " needs its parent's window first");
+    if (parent) style |= WS_CHILD | WS_CLIPSIBLINGS;
+    const bool ours = wcscmp(className, kFormClass) == 0 || wcscmp(className, kPanelClass) == 0;
+    HWND hwnd = CreateWindowExW(exStyle, className, L"", style, FControl.Left(), FControl.Top(), FControl.Width(),
+                                FControl.Height(), parent, nullptr, Instance(), ours ? this : nullptr);
+    if (!hwnd)
+        throw Exception("cannot create the window of " + FControl.Name() + " (error " +
+                        std::to_string(GetLastError()) + ")");
+    if (!ours) {
+        FWindow.Reset(hwnd);  // ours took it in WM_NCCREATE
+        SetWindowLongPtrW(hwnd, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));
+        FOldProc = reinterpret_cast<WNDPROC>(
+            SetWindowLongPtrW(hwnd, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&Proc)));
+    }
+}
+
+void TWin32Peer::SyncAll() {
+    for (TChange c : {TChange::Bounds, TChange::Font, TChange::Color, TChange::Caption, TChange::Alignment,
+                      TChange::Checked, TChange::TabStop, TChange::Default, TChange::Enabled, TChange::Visible})
+        Changed(c);
+}
+
+void TWin32Peer::ApplyBounds() {
+    SetWindowPos(Handle(), nullptr, FControl.Left(), FControl.Top(), FControl.Width(), FControl.Height(),
+                 SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
+void TWin32Peer::Changed(TChange what) {
+    HWND hwnd = Handle();
+    if (!hwnd) return;
+    switch (what) {
+        case TChange::Bounds: ApplyBounds(); break;
+        case TChange::Visible:
+            if (!FControl.Visible()) MoveFocusFrom(FControl);
+            ShowWindow(hwnd, FControl.Visible() ? SW_SHOWNA : SW_HIDE);
+            break;
+        case TChange::Enabled:
+            if (!FControl.Enabled()) MoveFocusFrom(FControl);
+            EnableWindow(hwnd, FControl.Enabled());
+            break;
+        case TChange::Font: {
+            TFontHandle font = CreateFontFor(FControl.Font());
+            SendMessageW(hwnd, WM_SETFONT, reinterpret_cast<WPARAM>(font.Get()), TRUE);
+            FFont = std::move(font);  // the old one only once the window has let go of it
+            break;
+        }
+        case TChange::Caption: SetWindowTextW(hwnd, ToWide(FControl.Caption()).c_str()); break;
+        case TChange::Color: InvalidateRect(hwnd, nullptr, TRUE); break;
+        default: break;
+    }
+    Sync(what);
+}
+
+void TWin32Peer::SetFocus() {
+    if (Handle()) ::SetFocus(Handle());
+}
+
+LRESULT CALLBACK TWin32Peer::Proc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
+    if (msg == WM_NCCREATE) {
+        // Our own classes: the peer comes with the creation parameters.
+        auto* cs = reinterpret_cast<CREATESTRUCTW*>(lp);
+        if (cs->lpCreateParams) {
+            auto* peer = static_cast<TWin32Peer*>(cs->lpCreateParams);
+            SetWindowLongPtrW(hwnd, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(peer));
+            peer->FWindow.Reset(hwnd);
+        }
+    }
+    auto* peer = reinterpret_cast<TWin32Peer*>(GetWindowLongPtrW(hwnd, GWLP_USERDATA));
+    if (!peer) return DefWindowProcW(hwnd, msg, wp, lp);
+    if (msg == WM_NCDESTROY) {
+        // Destroyed with its parent before its peer went: forget the handle.
+        const LRESULT result = peer->DefaultProc(msg, wp, lp);
+        SetWindowLongPtrW(hwnd, GWLP_USERDATA, 0);
+        peer->FWindow.Release();
+        return result;
+    }
+    return peer->WindowProc(msg, wp, lp);
+}
+
+LRESULT TWin32Peer::DefaultProc(UINT msg, WPARAM wp, LPARAM lp) {
+    if (FOldProc) return CallWindowProcW(FOldProc, Handle(), msg, wp, lp);
+    return DefWindowProcW(Handle(), msg, wp, lp);
+}
+
+LRESULT TWin32Peer::WindowProc(UINT msg, WPARAM wp, LPARAM lp) {
+    switch (msg) {
+        case WM_KEYDOWN:
+            if (HandleKey(FControl, wp)) return 0;
+            break;
+        case WM_CHAR:
+            // Tab and Enter were handled as keys; the control would beep.
+            if (wp == L'\t' || wp == L'\r') return 0;
+            break;
+        case WM_SYSCHAR:
+            if (HandleAccelerator(FControl, wchar_t(wp))) return 0;
+            break;
+        default: break;
+    }
+    return DefaultProc(msg, wp, lp);
+}
+
+HBRUSH TWin32Peer::BackBrush() {
+    const COLORREF color = ToColorRef(FControl.Color());
+    if (!FBrush || color != FBrushColor) {
+        FBrush.Reset(CreateSolidBrush(color));
+        FBrushColor = color;
+    }
+    return FBrush.Get();
+}
+
+bool TWin32Peer::ParentMessage(UINT msg, WPARAM wp, LPARAM lp, LRESULT& result) {
+    switch (msg) {
+        case WM_COMMAND:
+            if (TWin32Peer* child = FromHandle(reinterpret_cast<HWND>(lp))) {
+                child->Notify(HIWORD(wp));
+                result = 0;
+                return true;
+            }
+            return false;
+        case WM_CTLCOLORSTATIC:
+        case WM_CTLCOLORBTN: {
+            // Radio buttons and buttons stand on this window's colour.
+            HDC dc = reinterpret_cast<HDC>(wp);
+            SetBkColor(dc, ToColorRef(FControl.Color()));
+            if (TWin32Peer* child = FromHandle(reinterpret_cast<HWND>(lp)))
+                SetTextColor(dc, ToColorRef(child->Control().Font().Color));
+            result = reinterpret_cast<LRESULT>(BackBrush());
+            return true;
+        }
+        case WM_ERASEBKGND: {
+            RECT r;
+            GetClientRect(Handle(), &r);
+            FillRect(reinterpret_cast<HDC>(wp), &r, BackBrush());
+            result = 1;
+            return true;
+        }
+        case WM_PRINTCLIENT: {
+            // Drawn into a given DC, e.g. for PrintWindow.
+            HDC dc = reinterpret_cast<HDC>(wp);
+            if (lp & PRF_ERASEBKGND) {
+                RECT r;
+                GetClientRect(Handle(), &r);
+                FillRect(dc, &r, BackBrush());
+            }
+            if (auto* container = dynamic_cast<TWinControl*>(&FControl); container && (lp & PRF_CLIENT))
+                PaintLabels(*container, dc);
+            result = 0;
+            return true;
+        }
+        case WM_PAINT: {
+            PAINTSTRUCT ps;
+            HDC dc = BeginPaint(Handle(), &ps);
+            if (auto* container = dynamic_cast<TWinControl*>(&FControl)) PaintLabels(*container, dc);
+            EndPaint(Handle(), &ps);
+            result = 0;
+            return true;
+        }
+        default: return false;
+    }
+}
+
+}  // namespace platform::win32

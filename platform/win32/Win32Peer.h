@@ -1,0 +1,76 @@
+// The common part of the Win32 peers.
+//
+// Every windowed peer owns its window and keeps itself in the window's user
+// data; one window procedure routes each message to the peer that owns the
+// handle. Windows of the system's classes (BUTTON) are subclassed so their
+// keys reach us too. A parent window reflects the notifications of its
+// children (WM_COMMAND, WM_CTLCOLOR*) back to the child's peer.
+//
+// Everything the user does reaches the core through Application->Dispatch,
+// so an exception goes to the default error handler.
+#pragma once
+
+#include <memory>
+
+#include "Win32Handles.h"
+
+namespace platform::win32 {
+
+inline constexpr const wchar_t* kFormClass = L"RudenessForm";
+inline constexpr const wchar_t* kPanelClass = L"RudenessPanel";
+
+HINSTANCE Instance();
+
+class TWin32Peer : public TControlPeer {
+public:
+    explicit TWin32Peer(TControl& control);
+    ~TWin32Peer() override;
+
+    void Changed(TChange what) override;
+    void SetFocus() override;
+
+    HWND Handle() const { return FWindow.Get(); }
+    TControl& Control() const { return FControl; }
+
+    static TWin32Peer* FromHandle(HWND hwnd);
+    static HWND HandleOf(const TControl* control);
+
+    // A notification from this control, reflected by its parent.
+    virtual void Notify(WORD) {}
+
+    // The procedure of every window of ours, own classes and subclassed.
+    static LRESULT CALLBACK Proc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp);
+
+protected:
+    // Creates the window as a child of the parent control's window (or
+    // top-level when the control has no parent) and mirrors every property.
+    void Create(const wchar_t* className, DWORD style, DWORD exStyle);
+    void SyncAll();
+    virtual void Sync(TChange) {}
+    virtual void ApplyBounds();
+
+    virtual LRESULT WindowProc(UINT msg, WPARAM wp, LPARAM lp);
+    LRESULT DefaultProc(UINT msg, WPARAM wp, LPARAM lp);
+    // For windows that hold children: reflection, colours, painting labels.
+    bool ParentMessage(UINT msg, WPARAM wp, LPARAM lp, LRESULT& result);
+    HBRUSH BackBrush();
+
+private:
+    TControl& FControl;
+    TWindow FWindow;
+    WNDPROC FOldProc = nullptr;
+    TFontHandle FFont;
+    TBrushHandle FBrush;
+    COLORREF FBrushColor = 0;
+};
+
+// Labels have no window: their parent paints them, in creation order.
+void PaintLabels(const TWinControl& parent, HDC dc);
+
+std::unique_ptr<TControlPeer> CreateFormPeer(TControl& control);
+std::unique_ptr<TControlPeer> CreateContainerPeer(TControl& control);
+std::unique_ptr<TControlPeer> CreateLabelPeer(TControl& control);
+std::unique_ptr<TControlPeer> CreateButtonPeer(TControl& control);
+std::unique_ptr<TControlPeer> CreateRadioButtonPeer(TControl& control);
+
+}  // namespace platform::win32

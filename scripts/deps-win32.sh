@@ -1,0 +1,21 @@
+#!/bin/sh
+# Installs the Debian 12 packages that the Windows build and its tests need:
+# the mingw-w64 cross compiler (posix threads, for GoogleTest), wine (64-bit
+# only), a virtual display with a window manager, the GoogleTest sources and
+# icoutils for the resource check. As root, or through sudo. --print only
+# lists them.
+set -eu
+pkgs="cmake make g++ g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64 wine wine64 xvfb openbox
+      xdotool wmctrl x11-utils googletest icoutils python3 util-linux fonts-wine"
+if [ "${1:-}" = "--print" ]; then
+    echo $pkgs
+    exit 0
+fi
+if [ "$(id -u)" -eq 0 ]; then sudo=; else sudo=sudo; fi
+missing=
+for p in $pkgs; do
+    dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "ok installed" || missing="$missing $p"
+done
+[ -z "$missing" ] && exit 0
+$sudo apt-get update
+DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y --no-install-recommends $missing

@@ -1,0 +1,43 @@
+# Sourced by scripts that run the program on a virtual desktop:
+#   . scripts/desktop-session.sh; start_desktop [WIDTHxHEIGHT]
+# starts Xvfb on a free display and openbox on it, exports DISPLAY, and
+# stops both (and $prog_pid, if set) when the script exits.
+desktop_work=$(mktemp -d)
+
+stop_desktop() {
+    [ -n "${prog_pid:-}" ] && kill "$prog_pid" 2>/dev/null || true
+    [ -n "${desktop_wm_pid:-}" ] && kill "$desktop_wm_pid" 2>/dev/null || true
+    [ -n "${desktop_x_pid:-}" ] && kill "$desktop_x_pid" 2>/dev/null || true
+    rm -rf "$desktop_work"
+}
+trap stop_desktop EXIT
+
+start_desktop() {
+    # -noreset: the server would otherwise reset whenever its last client left.
+    Xvfb -displayfd 3 -screen 0 "${1:-1280x1024}x24" -nolisten tcp -noreset 3>"$desktop_work/display" 2>/dev/null &
+    desktop_x_pid=$!
+    for _ in $(seq 50); do [ -s "$desktop_work/display" ] && break; sleep 0.1; done
+    [ -s "$desktop_work/display" ] || { echo "Xvfb did not start" >&2; return 1; }
+    DISPLAY=":$(cat "$desktop_work/display")"
+    export DISPLAY
+    # A window manager, so close requests arrive as a desktop sends them.
+    openbox --sm-disable >/dev/null 2>&1 &
+    desktop_wm_pid=$!
+    sleep 0.5
+}
+
+# find_window PID NAME-REGEX: prints the visible window's id, waiting up to 10 s;
+# an empty PID takes any process's window.
+find_window() {
+    for _ in $(seq 100); do
+        if [ -n "$1" ]; then
+            w=$(xdotool search --all --onlyvisible --pid "$1" --name "$2" 2>/dev/null | head -n1) || true
+        else
+            w=$(xdotool search --all --onlyvisible --name "$2" 2>/dev/null | head -n1) || true
+        fi
+        [ -n "$w" ] && { echo "$w"; return 0; }
+        sleep 0.1
+    done
+    echo "no window named $2" >&2
+    return 1
+}

@@ -1,0 +1,111 @@
+#!/bin/sh
+# Runs a cross-built Windows program under wine, for ctest and by hand:
+#   wine-run.sh [--prefix DIR] PROGRAM.exe [ARGS...]
+#   wine-run.sh [--prefix DIR] --init    makes the prefix and keeps its wine up
+#   wine-run.sh [--prefix DIR] --stop    ends what --init started
+# The prefix defaults to build/windows/wine. Without a DISPLAY the program
+# runs on the virtual X server that --init started (one for all tests, as
+# wine's desktop process belongs to one display), else on one of its own.
+set -eu
+
+prefix=${WINEPREFIX:-$(dirname "$(readlink -f "$0")")/../build/windows/wine}
+if [ "${1:-}" = "--prefix" ]; then
+    prefix=$2
+    shift 2
+fi
+if [ $# -eq 0 ]; then
+    echo "usage: $0 [--prefix DIR] PROGRAM.exe [ARGS...] | --init | --stop" >&2
+    exit 2
+fi
+mkdir -p "$prefix"
+prefix=$(readlink -f "$prefix")
+
+export WINEPREFIX="$prefix"
+export WINEDEBUG=-all
+# No Mono or Gecko: the prefix is made without asking to install them.
+export WINEDLLOVERRIDES="mscoree,mshtml="
+export WINEARCH=win64
+
+display_file=$prefix/.xvfb-display
+xvfb_pid_file=$prefix/.xvfb-pid
+
+# Starts Xvfb with a window manager in the background, detached from our
+# output; prints their pids. Without a window manager wine waits for one at
+# every window it shows.
+start_xvfb() {
+    rm -f "$1"
+    Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp -noreset 3>"$1" </dev/null >/dev/null 2>&1 &
+    pid=$!
+    for _ in $(seq 100); do
+        [ -s "$1" ] && break
+        sleep 0.05
+    done
+    [ -s "$1" ] || { echo "$0: Xvfb did not start" >&2; kill "$pid" 2>/dev/null; exit 1; }
+    DISPLAY=":$(cat "$1")" openbox --sm-disable </dev/null >/dev/null 2>&1 &
+    echo "$pid $!"
+}
+
+case "$1" in
+    --init)
+        if [ -z "${DISPLAY:-}" ]; then
+            start_xvfb "$display_file" >"$xvfb_pid_file"
+            export DISPLAY=":$(cat "$display_file")"
+        fi
+        # A server that stays, so the programs under test start none of their
+        # own (which would hold ctest's output open after they end). One that
+        # is still going down after an earlier run may refuse: try again.
+        log=$prefix/.init.log
+        : >"$log"
+        for attempt in 1 2 3 4 5; do
+            wineserver -p </dev/null >>"$log" 2>&1 &&
+                wineboot -i </dev/null >>"$log" 2>&1 && exit 0
+            echo "attempt $attempt failed" >>"$log"
+            wineserver -k 2>/dev/null || true
+            sleep 1
+        done
+        echo "$0: cannot start wine in $prefix:" >&2
+        cat "$log" >&2
+        exit 1 ;;
+    --stop)
+        wineserver -k 2>/dev/null || true
+        wineserver -w
+        if [ -s "$xvfb_pid_file" ]; then
+            # shellcheck disable=SC2046
+            kill $(cat "$xvfb_pid_file") 2>/dev/null || true
+        fi
+        rm -f "$display_file" "$xvfb_pid_file"
+        exit 0 ;;
+esac
+
+own_xvfb=
+cleanup() {
+    if [ -n "$own_xvfb" ]; then
+        wineserver -k 2>/dev/null || true
+        # shellcheck disable=SC2086
+        kill $own_xvfb 2>/dev/null || true
+    fi
+    rm -f "$prefix/.own-display.$$"
+}
+if [ -z "${DISPLAY:-}" ]; then
+    if [ -s "$xvfb_pid_file" ] && kill -0 $(cat "$xvfb_pid_file") 2>/dev/null; then
+        export DISPLAY=":$(cat "$display_file")"
+    else
+        trap cleanup EXIT INT TERM
+        own_xvfb=$(start_xvfb "$prefix/.own-display.$$")
+        export DISPLAY=":$(cat "$prefix/.own-display.$$")"
+    fi
+fi
+if [ ! -f "$prefix/system.reg" ]; then
+    (
+        flock 9
+        [ -f "$prefix/system.reg" ] || wineboot -i </dev/null >/dev/null 2>&1
+    ) 9>"$prefix/.lock"
+fi
+
+if [ -z "$own_xvfb" ]; then
+    exec wine "$@"
+fi
+# Not exec: the virtual display must outlive the program and then go.
+set +e
+wine "$@"
+exit $?

@@ -1,0 +1,162 @@
+// What the layer hands a screen reader: names and descriptions of
+// caption-less controls taken from the labels the form ties to them.
+#include <gtest/gtest.h>
+
+#include "platform/FormReader.h"
+
+using namespace platform;
+
+namespace {
+
+class TSlotsForm : public TForm {
+public:
+    using TForm::TForm;
+    TLabel* laQuestion = nullptr;
+    TLabel* laOne = nullptr;
+    TLabel* laTwo = nullptr;
+    TRadioButton* rbOne = nullptr;
+    TRadioButton* rbTwo = nullptr;
+    TButton* bnGo = nullptr;
+
+    void Read(std::string_view text) {
+        TPublisher p(*this);
+        Publish(p);
+        ReadForm(*this, "TSlotsForm", p, text, "form TSLOTSFORM");
+    }
+
+protected:
+    void Publish(TPublisher& p) override {
+        p.Field("laQuestion", laQuestion);
+        p.Field("laOne", laOne);
+        p.Field("laTwo", laTwo);
+        p.Field("rbOne", rbOne);
+        p.Field("rbTwo", rbTwo);
+        p.Field("bnGo", bnGo);
+    }
+};
+
+// The labels come before the radio buttons they name, as in the real form.
+const std::string kSlots = R"(object fmSlots: TSlotsForm
+  object laQuestion: TLabel
+    DescribesGroupOf = rbTwo
+  end
+  object laOne: TLabel
+    FocusControl = rbOne
+  end
+  object laTwo: TLabel
+    FocusControl = rbTwo
+  end
+  object rbOne: TRadioButton
+    TabOrder = 0
+  end
+  object rbTwo: TRadioButton
+    TabOrder = 1
+  end
+  object bnGo: TButton
+    Caption = 'E&xit'
+  end
+end
+)";
+
+std::string Replace(std::string text, const std::string& from, const std::string& to) {
+    const auto at = text.find(from);
+    if (at == std::string::npos) throw std::logic_error("fixture lacks " + from);
+    return text.replace(at, from.size(), to);
+}
+
+TEST(Accessible, StripHotkeyDropsTheAcceleratorMarkOnly) {
+    const std::pair<AnsiString, AnsiString> cases[] = {
+        {"", ""}, {AnsiString("&Старт"_cp1251), AnsiString("Старт"_cp1251)},
+        {AnsiString("В&ыход"_cp1251), AnsiString("Выход"_cp1251)},
+        {"Tom && Jerry", "Tom & Jerry"},
+        {"&&&Go", "&Go"}, {"end&", "end"}, {"no mark", "no mark"},
+    };
+    for (const auto& [caption, spoken] : cases) {
+        SCOPED_TRACE(caption);
+        EXPECT_EQ(StripHotkey(caption), spoken);
+    }
+}
+
+TEST(Accessible, LabelsNameAndDescribeTheirControlsAsTheirCaptionsChange) {
+    TSlotsForm form(nullptr);
+    form.Read(kSlots);
+    EXPECT_EQ(form.laOne->FocusControl(), form.rbOne);
+    EXPECT_EQ(form.rbOne->NamedBy(), form.laOne);
+    EXPECT_EQ(form.rbOne->AccessibleName(), "");
+
+    form.laOne->SetCaption("A & B\r\nC");
+    form.laTwo->SetCaption("second");
+    form.laQuestion->SetCaption("Why?");
+    // A label shows its ampersands as typed; the name says what is shown.
+    EXPECT_EQ(form.rbOne->AccessibleName(), "A & B\r\nC");
+    EXPECT_EQ(form.rbTwo->AccessibleName(), "second");
+    // The whole group carries the question, not only the button it names.
+    EXPECT_EQ(form.rbOne->AccessibleDescription(), "Why?");
+    EXPECT_EQ(form.rbTwo->AccessibleDescription(), "Why?");
+    EXPECT_EQ(form.bnGo->AccessibleName(), "Exit");
+    EXPECT_EQ(form.laOne->AccessibleDescription(), "");
+
+    form.laTwo->SetCaption("next");
+    EXPECT_EQ(form.rbTwo->AccessibleName(), "next");
+    // A caption of its own wins over the label's.
+    form.rbTwo->SetCaption("&Own");
+    EXPECT_EQ(form.rbTwo->AccessibleName(), "Own");
+}
+
+TEST(Accessible, EitherSideMayGoFirst) {
+    {
+        TSlotsForm form(nullptr);
+        form.Read(kSlots);
+        delete form.rbOne;
+        EXPECT_EQ(form.laOne->FocusControl(), nullptr);
+        delete form.rbTwo;
+        EXPECT_EQ(form.laQuestion->DescribesGroupOf(), nullptr);
+        form.laQuestion->SetCaption("still fine");
+    }
+    {
+        TSlotsForm form(nullptr);
+        form.Read(kSlots);
+        form.laQuestion->SetCaption("Why?");
+        delete form.laOne;
+        delete form.laQuestion;
+        EXPECT_EQ(form.rbOne->NamedBy(), nullptr);
+        EXPECT_EQ(form.rbOne->AccessibleName(), "");
+        EXPECT_EQ(form.rbTwo->AccessibleDescription(), "");
+    }
+}
+
+struct TBadTie {
+    const char* Name;
+    std::string Text;
+    const char* Message;
+};
+
+const TBadTie kBadTies[] = {
+    {"unknown_control", Replace(kSlots, "FocusControl = rbOne", "FocusControl = rbThree"),
+     "form TSLOTSFORM line 6: component rbThree not found"},
+    {"label_for_a_label", Replace(kSlots, "FocusControl = rbOne", "FocusControl = laTwo"),
+     "form TSLOTSFORM line 6: laTwo is not a windowed control"},
+    {"group_of_a_button", Replace(kSlots, "DescribesGroupOf = rbTwo", "DescribesGroupOf = bnGo"),
+     "form TSLOTSFORM line 3: bnGo is not a radio button"},
+    {"two_labels_for_one_control", Replace(kSlots, "FocusControl = rbTwo", "FocusControl = rbOne"),
+     "form TSLOTSFORM line 9: control rbOne is named by label laOne already"},
+    {"not_a_name", Replace(kSlots, "FocusControl = rbOne", "FocusControl = 'rbOne'"),
+     "form TSLOTSFORM line 6: expected a component name"},
+};
+
+TEST(Accessible, FaultyTiesNameTheLineAndLeaveNothingBuilt) {
+    for (const TBadTie& bad : kBadTies) {
+        SCOPED_TRACE(bad.Name);
+        TSlotsForm form(nullptr);
+        try {
+            form.Read(bad.Text);
+            ADD_FAILURE() << "no exception";
+        } catch (const EFormError& e) {
+            EXPECT_STREQ(e.what(), bad.Message);
+        }
+        EXPECT_EQ(form.ComponentCount(), 0);
+        EXPECT_EQ(form.rbOne, nullptr);
+    }
+}
+
+}  // namespace

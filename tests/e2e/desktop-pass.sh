@@ -1,0 +1,53 @@
+#!/bin/sh
+# The built program on a real X server with a window manager, driven by the
+# keyboard alone: a whole pass ending with "Выход", and a test abandoned
+# through Alt+F4 after first answering No.
+set -eu
+program=$1
+. "$(dirname "$0")/../../scripts/desktop-session.sh"
+start_desktop
+
+fail() { echo "FAIL: $*"; exit 1; }
+expect_exit_0() {
+    for _ in $(seq 100); do kill -0 "$prog_pid" 2>/dev/null || break; sleep 0.1; done
+    kill -0 "$prog_pid" 2>/dev/null && fail "$1: still running"
+    status=0
+    wait "$prog_pid" || status=$?
+    prog_pid=
+    [ "$status" -eq 0 ] || fail "$1: exit code $status"
+}
+key() { xdotool key "$@"; sleep 0.2; }
+
+# Enter starts; on each question Space chooses the focused answer and Enter
+# confirms; the result page's Enter is "Выход".
+"$program" &
+prog_pid=$!
+wid=$(find_window "$prog_pid" '^Тест$')
+xdotool windowactivate "$wid" 2>/dev/null || true
+sleep 0.3
+key Return
+for _ in 1 2 3 4 5 6; do
+    key Tab      # to the answers, unless the focus is there already
+    key space
+    key Return
+done
+key Return
+expect_exit_0 "whole pass"
+echo "ok   whole pass by keyboard, exit 0"
+
+"$program" &
+prog_pid=$!
+wid=$(find_window "$prog_pid" '^Тест$')
+xdotool windowactivate "$wid" 2>/dev/null || true
+sleep 0.3
+key Return
+key alt+F4
+find_window "$prog_pid" '^Запрос$' >/dev/null || fail "no confirmation box"
+key n            # No
+kill -0 "$prog_pid" 2>/dev/null || fail "No ended the program"
+key alt+F4
+find_window "$prog_pid" '^Запрос$' >/dev/null || fail "no second confirmation box"
+key Return       # Yes, the default button
+expect_exit_0 "abandoned test"
+echo "ok   Alt+F4 asks; No stays, Yes ends with exit 0"
+echo "2 passed, 0 failed"

@@ -1,0 +1,144 @@
+#!/usr/bin/python3
+# What a screen reader finds in the running program, read over AT-SPI:
+#   screen-reader.py PID
+# Takes the test through its command and the first answer of every
+# question, checking at each step the button's name and availability, that
+# each radio button is named by the answer beside it and described by the
+# question, and finally the rank heading. Ends with "Выход".
+import sys
+import time
+
+import pyatspi
+
+pid = int(sys.argv[1])
+failures = []
+
+
+def check(ok, what):
+    print(("ok   " if ok else "FAIL ") + what, flush=True)
+    if not ok:
+        failures.append(what)
+
+
+def wait_for(find, what, timeout=10.0):
+    end = time.monotonic() + timeout
+    while time.monotonic() < end:
+        found = find()
+        if found:
+            return found
+        time.sleep(0.1)
+    print("FAIL " + what + ": not found in time", flush=True)
+    sys.exit(1)
+
+
+def application():
+    for app in pyatspi.Registry.getDesktop(0):
+        if app is not None and app.get_process_id() == pid:
+            return app
+    return None
+
+
+def walk(acc):
+    yield acc
+    for i in range(acc.childCount):
+        child = acc.getChildAtIndex(i)
+        if child is not None:
+            yield from walk(child)
+
+
+def showing(app, role):
+    return [a for a in walk(app)
+            if a.getRole() == role and a.getState().contains(pyatspi.STATE_SHOWING)]
+
+
+def top(acc):
+    return acc.queryComponent().getExtents(pyatspi.DESKTOP_COORDS).y
+
+
+def enabled(acc):
+    return acc.getState().contains(pyatspi.STATE_ENABLED)
+
+
+def button(app):
+    buttons = showing(app, pyatspi.ROLE_PUSH_BUTTON)
+    return buttons[0] if len(buttons) == 1 else None
+
+
+def press(acc):
+    action = acc.queryAction()
+    names = [action.getName(i) for i in range(action.nActions)]
+    action.doAction(names.index("Press") if "Press" in names else 0)
+
+
+def labelled_by(acc):
+    for relation in acc.getRelationSet():
+        if relation.getRelationType() == pyatspi.RELATION_LABELLED_BY:
+            return [relation.getTarget(i) for i in range(relation.getNTargets())]
+    return []
+
+
+app = wait_for(application, "the program on the accessibility bus")
+frames = wait_for(lambda: [a for a in walk(app) if a.getRole() == pyatspi.ROLE_FRAME and a.name == "Тест"], "its window")
+check(frames[0].name == "Тест", "the window is named Тест (%r)" % frames[0].name)
+
+bn = wait_for(lambda: button(app), "the command button")
+check(bn.name == "Старт" and enabled(bn), "start page: button 'Старт', enabled (%r)" % bn.name)
+press(bn)
+
+
+
+def question_page():
+    """The radio buttons top-down, the question label, all labels; or None."""
+    radios = sorted(showing(app, pyatspi.ROLE_RADIO_BUTTON), key=top)
+    if len(radios) != 3:
+        return None
+    labels = showing(app, pyatspi.ROLE_LABEL)
+    # The question is the label above the answers; each answer's label
+    # starts at its radio button's top edge.
+    question = [l for l in labels if top(l) < top(radios[0])]
+    if len(question) != 1:
+        return None
+    return radios, question[0], labels
+
+
+previous_question = None
+for number in range(1, 7):
+    # The command moves on when the program next runs its loop: wait for it.
+    radios, question, labels = wait_for(
+        lambda: (lambda p: p if p and p[1].name not in ("", previous_question) else None)(question_page()),
+        "question %d" % number)
+    question_text = previous_question = question.name
+    for slot, radio in enumerate(radios, 1):
+        beside = [l for l in labels if top(l) == top(radio)]
+        answer = beside[0].name if len(beside) == 1 else None
+        check(answer is not None and answer != "" and radio.name == answer,
+              "question %d, answer %d: the radio button is named %r" % (number, slot, radio.name))
+        check(radio.description == question_text,
+              "question %d, answer %d: described by the question" % (number, slot))
+        targets = labelled_by(radio)
+        check(len(targets) == 1 and targets[0].name == answer,
+              "question %d, answer %d: labelled by the label beside it" % (number, slot))
+        check(not radio.getState().contains(pyatspi.STATE_CHECKED),
+              "question %d, answer %d: not chosen yet" % (number, slot))
+    bn = button(app)
+    check(bn is not None and bn.name == "Ответить" and not enabled(bn),
+          "question %d: button 'Ответить', unavailable" % number)
+
+    press(radios[0])
+    wait_for(lambda: radios[0].getState().contains(pyatspi.STATE_CHECKED), "the first answer checked")
+    bn = wait_for(lambda: (lambda b: b if b is not None and enabled(b) else None)(button(app)),
+                  "question %d: the button available once an answer is chosen" % number)
+    check(bn.name == "Ответить", "question %d: button 'Ответить', available after choosing" % number)
+    press(bn)
+
+# The first answers score 10, 5, 0, 0, 0 and 5: 20 points, the second rank.
+bn = wait_for(lambda: (lambda b: b if b is not None and b.name == "Выход" else None)(button(app)),
+              "the result page's button 'Выход'")
+check(enabled(bn), "result page: button 'Выход', enabled")
+headings = sorted((l.name for l in showing(app, pyatspi.ROLE_LABEL)
+                   if l.name == 'Рыцарь "Круглого стола"'))
+check(len(headings) == 2, "result page: the heading and its shadow read 'Рыцарь \"Круглого стола\"'")
+press(bn)
+
+print("%d failed" % len(failures))
+sys.exit(1 if failures else 0)

@@ -1,0 +1,37 @@
+#!/bin/sh
+# The built program as a screen reader sees it: on a virtual desktop with
+# a session bus and the accessibility bus, screen-reader.py reads and drives
+# it over AT-SPI. Exits 77 (skipped) only when no session bus can start.
+set -eu
+program=$1
+here=$(dirname "$0")
+. "$here/../../scripts/desktop-session.sh"
+
+if ! command -v dbus-daemon >/dev/null || ! /usr/bin/python3 -c 'import pyatspi' 2>/dev/null; then
+    echo "SKIP: needs dbus-daemon (dbus-x11) and python3-pyatspi"
+    exit 77
+fi
+start_desktop
+
+bus=$(dbus-daemon --session --fork --print-address=1 --print-pid=1) || { echo "SKIP: no session bus"; exit 77; }
+DBUS_SESSION_BUS_ADDRESS=$(echo "$bus" | sed -n 1p)
+bus_pid=$(echo "$bus" | sed -n 2p)
+export DBUS_SESSION_BUS_ADDRESS
+# The accessibility bus starts on demand; the bus daemon goes with the desktop.
+trap 'kill "$bus_pid" 2>/dev/null || true; stop_desktop' EXIT
+
+QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 "$program" >"$desktop_work/out" 2>&1 &
+prog_pid=$!
+find_window "$prog_pid" '^Тест$' >/dev/null || { cat "$desktop_work/out"; exit 1; }
+
+status=0
+timeout 60 /usr/bin/python3 "$here/screen-reader.py" "$prog_pid" || status=$?
+if [ "$status" -ne 0 ]; then cat "$desktop_work/out"; exit 1; fi
+
+for _ in $(seq 100); do kill -0 "$prog_pid" 2>/dev/null || break; sleep 0.1; done
+kill -0 "$prog_pid" 2>/dev/null && { echo "FAIL: still running after 'Выход'"; exit 1; }
+status=0
+wait "$prog_pid" || status=$?
+prog_pid=
+[ "$status" -eq 0 ] || { echo "FAIL: exit code $status"; cat "$desktop_work/out"; exit 1; }
+echo "ok   'Выход' ended the program with exit 0"

@@ -1,0 +1,309 @@
+// The test driver on Win32: real window messages through the thread's
+// message queue, the same ones the system sends for a click, a key, a close
+// request or the end of the session; message boxes answered by a thread
+// timer, which also fires inside the box's own modal loop.
+#include <algorithm>
+#include <stdexcept>
+
+#include "Driver.h"
+#include "platform/Win32Native.h"
+
+namespace testing_support {
+
+namespace {
+
+using namespace platform;
+using platform::win32::NativeHandle;
+
+std::wstring WindowText(HWND hwnd) {
+    std::wstring text(std::size_t(GetWindowTextLengthW(hwnd)) + 1, L'\0');
+    text.resize(std::size_t(GetWindowTextW(hwnd, text.data(), int(text.size()))));
+    return text;
+}
+
+AnsiString Ansi(const std::wstring& wide) {
+    if (wide.empty()) return {};
+    const int n = WideCharToMultiByte(1251, 0, wide.data(), int(wide.size()), nullptr, 0, nullptr, nullptr);
+    AnsiString ansi(std::size_t(std::max(n, 0)), '\0');
+    WideCharToMultiByte(1251, 0, wide.data(), int(wide.size()), ansi.data(), n, nullptr, nullptr);
+    return ansi;
+}
+
+HWND Handle(const TControl& control) {
+    if (HWND hwnd = NativeHandle(control)) return hwnd;
+    throw Exception("no window for control " + control.Name());
+}
+
+LPARAM KeyData(UINT vk, bool up) {
+    LPARAM data = 1 | LPARAM(MapVirtualKeyW(vk, MAPVK_VK_TO_VSC)) << 16;
+    switch (vk) {
+        case VK_LEFT:
+        case VK_RIGHT:
+        case VK_UP:
+        case VK_DOWN: data |= LPARAM(1) << 24; break;  // extended keys
+        default: break;
+    }
+    if (up) data |= LPARAM(3) << 30;
+    return data;
+}
+
+// Keys held down for the time of one event, as GetKeyState sees them.
+class THeldKeys {
+public:
+    explicit THeldKeys(std::initializer_list<UINT> keys) {
+        GetKeyboardState(FSaved);
+        BYTE state[256];
+        std::copy(std::begin(FSaved), std::end(FSaved), state);
+        for (UINT k : keys) state[k] |= 0x80;
+        SetKeyboardState(state);
+    }
+    THeldKeys(const THeldKeys&) = delete;
+    THeldKeys& operator=(const THeldKeys&) = delete;
+    ~THeldKeys() { SetKeyboardState(FSaved); }
+
+private:
+    BYTE FSaved[256];
+};
+
+class TWin32Driver;
+TWin32Driver* theDriver = nullptr;
+
+class TWin32Driver final : public TDriver {
+public:
+    TWin32Driver() {
+        Application->Initialize();
+        theDriver = this;
+    }
+
+    ~TWin32Driver() override {
+        if (FTimer) KillTimer(nullptr, FTimer);
+        theDriver = nullptr;
+    }
+
+    void ProcessEvents() override {
+        // Until a round brings no message: idle processing may post more.
+        for (int round = 0; round < 100; ++round) {
+            bool any = false;
+            MSG msg;
+            while (PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE)) {
+                any = true;
+                if (msg.message == WM_QUIT) continue;
+                TranslateMessage(&msg);
+                DispatchMessageW(&msg);
+            }
+            Application->Idle();
+            if (!any && round > 0) return;
+            // Let the window system's own events arrive (activation, paint).
+            MsgWaitForMultipleObjectsEx(0, nullptr, 5, QS_ALLINPUT, MWMO_INPUTAVAILABLE);
+        }
+    }
+
+    void Click(TControl& control) override {
+        HWND hwnd = NativeHandle(control);
+        POINT at{};
+        if (hwnd) {
+            RECT r;
+            GetClientRect(hwnd, &r);
+            at = {r.right / 2, r.bottom / 2};
+        } else {
+            // A label: its parent's window, where the label is drawn.
+            hwnd = Handle(*control.Parent());
+            at = {control.Left() + control.Width() / 2, control.Top() + control.Height() / 2};
+        }
+        // Disabled or hidden windows, or a window under a modal box, get no
+        // mouse input.
+        if (IsWindowVisible(hwnd) && IsWindowEnabled(hwnd) && IsWindowEnabled(GetAncestor(hwnd, GA_ROOT))) {
+            const LPARAM pos = MAKELPARAM(at.x, at.y);
+            PostMessageW(hwnd, WM_MOUSEMOVE, 0, pos);
+            PostMessageW(hwnd, WM_LBUTTONDOWN, MK_LBUTTON, pos);
+            PostMessageW(hwnd, WM_LBUTTONUP, 0, pos);
+        }
+        ProcessEvents();
+    }
+
+    void Press(TKey key) override {
+        UINT vk = VK_RETURN;
+        switch (key) {
+            case TKey::Enter: vk = VK_RETURN; break;
+            case TKey::Space: vk = VK_SPACE; break;
+            case TKey::Tab:
+            case TKey::BackTab: vk = VK_TAB; break;
+            case TKey::Up: vk = VK_UP; break;
+            case TKey::Down: vk = VK_DOWN; break;
+            case TKey::Left: vk = VK_LEFT; break;
+            case TKey::Right: vk = VK_RIGHT; break;
+            case TKey::Escape: vk = VK_ESCAPE; break;
+        }
+        HWND target = KeyTarget();
+        if (!target) return;
+        if (key == TKey::BackTab) {
+            const THeldKeys shift{VK_SHIFT};
+            PostKey(target, vk);
+            ProcessEvents();
+        } else {
+            PostKey(target, vk);
+            ProcessEvents();
+        }
+    }
+
+    void PressAlt(char letter) override {
+        // What the keyboard's translation delivers for Alt and a letter key:
+        // the letter as typed, lower case, with Alt held.
+        wchar_t ch[2] = {wchar_t(cp1251::ToUnicode(static_cast<unsigned char>(letter))), 0};
+        CharLowerBuffW(ch, 1);
+        HWND target = KeyTarget();
+        if (!target) return;
+        const THeldKeys alt{VK_MENU};
+        PostMessageW(target, WM_SYSCHAR, WPARAM(ch[0]), 1 | LPARAM(1) << 29);
+        ProcessEvents();
+    }
+
+    void RequestClose(TCustomForm& form) override {
+        // What the title bar's close button, Alt+F4 and the system menu send;
+        // nothing asks a hidden window.
+        if (!IsWindowVisible(Handle(form))) return;
+        PostMessageW(Handle(form), WM_SYSCOMMAND, SC_CLOSE, 0);
+        ProcessEvents();
+    }
+
+    bool RequestEndSession() override {
+        const bool agreed = SendMessageW(Handle(*Application->MainForm()), WM_QUERYENDSESSION, 0, ENDSESSION_LOGOFF) != 0;
+        ProcessEvents();
+        return agreed;
+    }
+
+    void AnswerMessageBoxes(int id) override {
+        FAnswer = id;
+        if (!FTimer) FTimer = SetTimer(nullptr, 0, 10, &BoxTimer);
+        if (!FTimer) throw Exception("cannot start the message box timer");
+    }
+
+    std::vector<TBoxSeen> TakeBoxesSeen() override { return std::exchange(FSeen, {}); }
+
+    void WhileNextBoxIsOpen(std::function<void()> action) override { FWhileOpen = std::move(action); }
+
+    std::string NativeText(TControl& control) override {
+        if (HWND hwnd = NativeHandle(control)) return Ansi(WindowText(hwnd));
+        if (auto* label = dynamic_cast<TLabel*>(&control)) return Ansi(win32::LabelText(*label));
+        throw Exception("no window for control " + control.Name());
+    }
+
+    bool NativeEnabled(TControl& control) override {
+        if (HWND hwnd = NativeHandle(control)) return IsWindowEnabled(hwnd);
+        return control.Enabled() && control.Parent() && IsWindowEnabled(Handle(*control.Parent()));
+    }
+
+    bool NativeVisible(TControl& control) override {
+        if (HWND hwnd = NativeHandle(control)) return IsWindowVisible(hwnd);
+        if (auto* label = dynamic_cast<TLabel*>(&control)) return win32::LabelShown(*label);
+        throw Exception("no window for control " + control.Name());
+    }
+
+    bool NativeChecked(TRadioButton& radio) override {
+        return SendMessageW(Handle(radio), BM_GETCHECK, 0, 0) == BST_CHECKED;
+    }
+
+    bool NativeFocused(TControl& control) override {
+        HWND hwnd = NativeHandle(control);
+        return hwnd && GetFocus() == hwnd;
+    }
+
+    int NativeClientWidth(TCustomForm& form) override { return ClientRect(form).right; }
+    int NativeClientHeight(TCustomForm& form) override { return ClientRect(form).bottom; }
+
+    bool NativeResizable(TCustomForm& form) override {
+        const LONG_PTR style = GetWindowLongPtrW(Handle(form), GWL_STYLE);
+        return (style & (WS_THICKFRAME | WS_MAXIMIZEBOX)) != 0;
+    }
+
+private:
+    static RECT ClientRect(TCustomForm& form) {
+        RECT r{};
+        GetClientRect(Handle(form), &r);
+        return r;
+    }
+
+    // Where the keyboard goes; null while no window of the program shows.
+    static HWND KeyTarget() {
+        HWND target = GetFocus();
+        if (!target) target = GetActiveWindow();
+        if (!target && Application->MainForm()) target = Handle(*Application->MainForm());
+        return target && IsWindowVisible(target) ? target : nullptr;
+    }
+
+    static void PostKey(HWND target, UINT vk) {
+        PostMessageW(target, WM_KEYDOWN, vk, KeyData(vk, false));
+        PostMessageW(target, WM_KEYUP, vk, KeyData(vk, true));
+    }
+
+    static void CALLBACK BoxTimer(HWND, UINT, UINT_PTR, DWORD) {
+        if (theDriver) theDriver->AnswerOpenBoxes();
+    }
+
+    static BOOL CALLBACK CollectBox(HWND hwnd, LPARAM boxes) {
+        wchar_t cls[16] = {};
+        GetClassNameW(hwnd, cls, 16);
+        if (std::wstring_view(cls) == L"#32770" && IsWindowVisible(hwnd))
+            reinterpret_cast<std::vector<HWND>*>(boxes)->push_back(hwnd);
+        return TRUE;
+    }
+
+    struct TBoxParts {
+        std::wstring Text;
+        HICON Icon = nullptr;
+    };
+
+    static BOOL CALLBACK CollectPart(HWND child, LPARAM parts) {
+        auto& p = *reinterpret_cast<TBoxParts*>(parts);
+        wchar_t cls[16] = {};
+        GetClassNameW(child, cls, 16);
+        if (_wcsicmp(cls, L"Static") != 0) return TRUE;
+        if ((GetWindowLongPtrW(child, GWL_STYLE) & SS_TYPEMASK) == SS_ICON)
+            p.Icon = reinterpret_cast<HICON>(SendMessageW(child, STM_GETICON, 0, 0));
+        else if (p.Text.empty())
+            p.Text = WindowText(child);
+        return TRUE;
+    }
+
+    void AnswerOpenBoxes() {
+        std::vector<HWND> boxes;
+        EnumThreadWindows(GetCurrentThreadId(), &CollectBox, reinterpret_cast<LPARAM>(&boxes));
+        std::erase_if(FAnswered, [](HWND h) { return !IsWindow(h) || !IsWindowVisible(h); });
+        for (HWND box : boxes) {
+            if (std::find(FAnswered.begin(), FAnswered.end(), box) != FAnswered.end()) continue;
+            FAnswered.push_back(box);
+            TBoxParts parts;
+            EnumChildWindows(box, &CollectPart, reinterpret_cast<LPARAM>(&parts));
+            TBoxSeen seen;
+            seen.Text = Ansi(parts.Text);
+            seen.Caption = Ansi(WindowText(box));
+            seen.YesNo = GetDlgItem(box, IDYES) && GetDlgItem(box, IDNO);
+            seen.Question = parts.Icon && parts.Icon == LoadIconW(nullptr, IDI_QUESTION);
+            seen.Error = parts.Icon && parts.Icon == LoadIconW(nullptr, IDI_ERROR);
+            FSeen.push_back(seen);
+            if (FWhileOpen) {
+                // The timer fires inside the action's own loops too and
+                // answers any box it opens; this one is answered after it.
+                const auto action = std::exchange(FWhileOpen, {});
+                action();
+                if (!IsWindow(box)) continue;
+            }
+            if (HWND button = GetDlgItem(box, FAnswer))
+                PostMessageW(button, BM_CLICK, 0, 0);
+            else
+                PostMessageW(box, WM_COMMAND, MAKEWPARAM(FAnswer, BN_CLICKED), 0);
+        }
+    }
+
+    UINT_PTR FTimer = 0;
+    int FAnswer = IDOK;
+    std::vector<TBoxSeen> FSeen;
+    std::vector<HWND> FAnswered;
+    std::function<void()> FWhileOpen;
+};
+
+}  // namespace
+
+std::unique_ptr<TDriver> CreateDriver() { return std::make_unique<TWin32Driver>(); }
+
+}  // namespace testing_support
