@@ -58,7 +58,9 @@ void BM_AnswerQuestion(benchmark::State& state) {
     }
     Close();
 }
-BENCHMARK(BM_AnswerQuestion)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
+// Fixed counts: every fifth answer, or every result, needs a fresh window
+// (~10 ms, untimed), which would make the default time-based count slow.
+BENCHMARK(BM_AnswerQuestion)->Arg(0)->Arg(1)->Iterations(2000)->Unit(benchmark::kMicrosecond);
 
 void BM_ShowResult(benchmark::State& state) {
     const bool withEvents = state.range(0) != 0;
@@ -74,7 +76,7 @@ void BM_ShowResult(benchmark::State& state) {
         state.ResumeTiming();
     }
 }
-BENCHMARK(BM_ShowResult)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_ShowResult)->Arg(0)->Arg(1)->Iterations(300)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 
