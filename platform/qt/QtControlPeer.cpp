@@ -96,8 +96,11 @@ void TQtPeer::Changed(TChange what) {
 
 void TQtPeer::SyncAccessible() {
     // An empty name leaves Qt's own (the widget's text) in place.
-    FWidget->setAccessibleName(ToQLines(FControl.AccessibleName()));
-    FWidget->setAccessibleDescription(ToQLines(FControl.AccessibleDescription()));
+    // Qt announces every write to the accessibility layer: write changes only.
+    const QString name = ToQLines(FControl.AccessibleName());
+    const QString description = ToQLines(FControl.AccessibleDescription());
+    if (FWidget->accessibleName() != name) FWidget->setAccessibleName(name);
+    if (FWidget->accessibleDescription() != description) FWidget->setAccessibleDescription(description);
     // The label also becomes the widget's buddy, so the accessibility tree
     // carries the labelled-by relation a screen reader follows.
     if (auto* label = qobject_cast<QLabel*>(WidgetOf(FControl.NamedBy()))) label->setBuddy(FWidget);
