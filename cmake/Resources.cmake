@@ -16,18 +16,25 @@ else()
   set(RESCOMP_TARGET rescomp)
 endif()
 
-# rudeness_resources(<target> MANIFEST <file> [OMIT <TYPE:NAME>...])
+# rudeness_resources(<target> MANIFEST <file> [OMIT <TYPE:NAME>...]
+#                    [REPLACE <TYPE:NAME=FILE>...])
 # Adds an object library <target> holding the module's resources: an embedded
 # table, or a compiled resource script on Windows. The resource strings'
 # header lands in <target>'s include directory.
 function(rudeness_resources target)
-  cmake_parse_arguments(ARG "" "MANIFEST" "OMIT" ${ARGN})
+  cmake_parse_arguments(ARG "" "MANIFEST" "OMIT;REPLACE" ${ARGN})
   set(out ${CMAKE_CURRENT_BINARY_DIR}/${target})
   file(GLOB_RECURSE inputs CONFIGURE_DEPENDS
     ${PROJECT_SOURCE_DIR}/resources/*.txt ${PROJECT_SOURCE_DIR}/forms/*.form)
   set(omit)
   foreach(o IN LISTS ARG_OMIT)
     list(APPEND omit --omit ${o})
+  endforeach()
+  set(replacements)
+  foreach(r IN LISTS ARG_REPLACE)
+    list(APPEND omit --replace ${r})
+    string(REGEX REPLACE "^[^=]*=" "" file ${r})
+    list(APPEND replacements ${file})
   endforeach()
   if(RUDENESS_BACKEND STREQUAL "win32")
     set(generated ${out}/resources.rc)
@@ -39,7 +46,7 @@ function(rudeness_resources target)
   add_custom_command(
     OUTPUT ${generated} ${out}/ResourceStrings.h
     COMMAND ${RESCOMP} ${ARG_MANIFEST} ${flag} ${generated} --header ${out}/ResourceStrings.h ${omit}
-    DEPENDS ${RESCOMP_TARGET} ${ARG_MANIFEST} ${inputs}
+    DEPENDS ${RESCOMP_TARGET} ${ARG_MANIFEST} ${inputs} ${replacements}
     COMMENT "Compiling resources for ${target}"
     VERBATIM)
   add_library(${target} OBJECT ${generated} ${out}/ResourceStrings.h)

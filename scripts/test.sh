@@ -1,6 +1,7 @@
 #!/bin/sh
 # Builds the program with its tests and runs them: the Linux build, then the
-# Windows executable cross-built and tested under wine.
+# Windows executable cross-built and tested under wine, then the Linux build
+# again with the sanitizers, which also fuzzes the form reader for a while.
 set -eu
 cd "$(dirname "$0")/.."
 scripts/deps.sh test
@@ -12,3 +13,4 @@ if [ "${CI:-}" = true ] && [ "$(id -u)" -eq 0 ]; then
 fi
 ctest --preset default -j "$(nproc)"
 scripts/test-windows.sh
+scripts/test-sanitize.sh

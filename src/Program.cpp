@@ -10,8 +10,12 @@ int main() {
         Application->CreateForm(fmMain);
         Application->Run();
     } catch (const std::exception& e) {
-        // Nothing to run: say why (in a box once the window system is up).
+        // Nothing to run: say why, on stderr and, once the window system
+        // is up, in a box.
         Application->ShowException(e);
+        // The toolkit goes now, as after Run: at exit, statics that the box
+        // created would already be gone beneath it.
+        Application->Finalize();
         return 1;
     }
     return 0;

@@ -2,8 +2,14 @@
 // from the window manager, answers to message boxes. One implementation per
 // backend (support/<backend>/); the behaviour tests use only this API, so
 // the same tests run on every backend.
+//
+// Input reaches only what is on screen, as on a desktop: a click on a
+// control that is not showing, a key while no window of the program is
+// showing, or a close request to a hidden window does nothing. While a modal
+// box is open, the window system keeps input from the windows it blocks.
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -47,6 +53,9 @@ public:
     // as soon as it shows, and recorded.
     virtual void AnswerMessageBoxes(int id) = 0;
     virtual std::vector<TBoxSeen> TakeBoxesSeen() = 0;
+    // When the next box shows, runs action while it is still open (a close
+    // request arriving then, say), and only then answers it.
+    virtual void WhileNextBoxIsOpen(std::function<void()> action) = 0;
 
     // What the native control shows, read back from the toolkit.
     virtual std::string NativeText(platform::TControl& control) = 0;

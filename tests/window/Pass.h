@@ -11,8 +11,9 @@ namespace testing_support {
 
 enum class THow { Click, Enter, Alt };
 
+// Public, so that the cases of a data table can drive it.
 class WindowFixture : public ::testing::Test {
-protected:
+public:
     void SetUp() override;
     void TearDown() override;
 

@@ -1,10 +1,12 @@
 // Compiles the program's resource manifest into what each build embeds:
 //   rescomp MANIFEST [--cpp FILE] [--rc FILE] [--header FILE] [--png DIR] [--omit TYPE:NAME]...
+//           [--replace TYPE:NAME=FILE]...
 // --cpp writes the table the embedded lookup reads, --rc a resource script
 // (with its binary files beside it) for windres, --header the identifiers of
 // the resource strings, --png each icon image as DIR/<GROUP>-<size>.png for
-// the desktop's icon theme. --omit leaves one resource out, for tests of a
-// module that lacks it.
+// the desktop's icon theme. --omit leaves one resource out, --replace takes
+// one resource's bytes from FILE as they stand: for tests of a module that
+// lacks a resource or carries a damaged one.
 #include <algorithm>
 #include <cstdio>
 #include <fstream>
@@ -91,8 +93,10 @@ std::string RcScript(const TModule& module, const fs::path& rc) {
         s << "}\n";
     }
     for (const auto& [name, ico] : module.IconFiles) {
+        // A plain reference: clang 14 cannot capture a structured binding.
+        const std::string& groupName = name;
         const auto group = std::find_if(module.Resources.begin(), module.Resources.end(),
-                                        [&](const TResource& r) { return r.Type == 14 && r.Name == name; });
+                                        [&](const TResource& r) { return r.Type == 14 && r.Name == groupName; });
         const fs::path file = dir / (name + ".ico");
         WriteFile(file, std::string(ico.begin(), ico.end()));
         s << Language(group->Language) << name << " ICON \"" << file.generic_string() << "\"\n";
@@ -118,11 +122,27 @@ void Omit(TModule& module, const std::string& what) {
     if (module.Resources.size() == before) throw TError("--omit: no resource " + label);
 }
 
+void Replace(TModule& module, const std::string& what) {
+    const auto colon = what.find(':'), eq = what.find('=');
+    if (colon == std::string::npos || eq == std::string::npos || eq < colon)
+        throw TError("--replace takes TYPE:NAME=FILE");
+    const std::string label = what.substr(0, colon) + " " + what.substr(colon + 1, eq - colon - 1);
+    const std::string bytes = ReadFile(what.substr(eq + 1));
+    for (TResource& r : module.Resources)
+        if (r.Label() == label) {
+            r.Data.assign(bytes.begin(), bytes.end());
+            return;
+        }
+    throw TError("--replace: no resource " + label);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
     try {
-        if (argc < 2) throw TError("usage: rescomp MANIFEST [--cpp FILE] [--rc FILE] [--header FILE] [--png DIR] [--omit TYPE:NAME]");
+        if (argc < 2)
+            throw TError("usage: rescomp MANIFEST [--cpp FILE] [--rc FILE] [--header FILE] [--png DIR] [--omit TYPE:NAME] "
+                         "[--replace TYPE:NAME=FILE]");
         TModule module = ReadManifest(argv[1]);
         std::vector<std::pair<std::string, fs::path>> outputs;
         for (int i = 2; i < argc; i += 2) {
@@ -130,6 +150,8 @@ int main(int argc, char** argv) {
             if (i + 1 >= argc) throw TError(flag + " needs a value");
             if (flag == "--omit")
                 Omit(module, argv[i + 1]);
+            else if (flag == "--replace")
+                Replace(module, argv[i + 1]);
             else if (flag == "--cpp" || flag == "--rc" || flag == "--header" || flag == "--png")
                 outputs.emplace_back(flag, argv[i + 1]);
             else

@@ -1,24 +1,13 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "FlagGuard.h"
 #include "platform/Forms.h"
 
 namespace platform {
 
 namespace {
 TApplication theApplication;
-
-// Resets a flag however the scope is left.
-class TFlagGuard {
-public:
-    explicit TFlagGuard(bool& flag) : FFlag(flag) { FFlag = true; }
-    ~TFlagGuard() { FFlag = false; }
-    TFlagGuard(const TFlagGuard&) = delete;
-    TFlagGuard& operator=(const TFlagGuard&) = delete;
-
-private:
-    bool& FFlag;
-};
 }  // namespace
 
 TApplication* const Application = &theApplication;
@@ -69,15 +58,15 @@ int TApplication::MessageBox(std::string_view text, std::string_view caption, in
 }
 
 void TApplication::ShowException(const std::exception& e) {
-    if (!FPeer || FShowingException) {
-        std::fprintf(stderr, "%s\n", cp1251::ToUtf8(e.what()).c_str());
-        return;
-    }
+    // The line on stderr always, for a log or a terminal; the box besides
+    // once the toolkit is up.
+    std::fprintf(stderr, "%s\n", cp1251::ToUtf8(e.what()).c_str());
+    if (!FPeer || FShowingException) return;
     TFlagGuard guard(FShowingException);
     try {
         FPeer->MessageBox(e.what(), FTitle, MB_OK | MB_ICONERROR);
     } catch (const std::exception& inner) {
-        std::fprintf(stderr, "%s\n%s\n", cp1251::ToUtf8(e.what()).c_str(), cp1251::ToUtf8(inner.what()).c_str());
+        std::fprintf(stderr, "%s\n", cp1251::ToUtf8(inner.what()).c_str());
     }
 }
 

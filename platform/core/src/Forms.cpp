@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 
+#include "FlagGuard.h"
 #include "platform/FormReader.h"
 
 namespace platform {
@@ -73,6 +74,8 @@ void TCustomForm::Hide() {
 }
 
 bool TCustomForm::CloseQuery() {
+    if (FInCloseQuery) return false;
+    TFlagGuard guard(FInCloseQuery);
     bool canClose = true;
     if (OnCloseQuery) OnCloseQuery(this, canClose);
     return canClose;

@@ -5,11 +5,13 @@
 #include <QEventLoop>
 #include <QLabel>
 #include <QMessageBox>
+#include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
 #include <QTimer>
 #include <QWidget>
+#include <QWindow>
 #include <gtest/gtest.h>
 
 #include "Driver.h"
@@ -52,12 +54,14 @@ public:
 
     void Click(TControl& control) override {
         QWidget* w = WidgetOf(control);
+        if (!w->isVisible() || Blocked(w)) return;
         QTest::mouseClick(w, Qt::LeftButton, Qt::NoModifier, w->rect().center());
         ProcessEvents();
     }
 
     void Press(TKey key) override {
         QWidget* target = Target();
+        if (!target) return;
         Qt::Key k = Qt::Key_Return;
         switch (key) {
             case TKey::Enter: k = Qt::Key_Return; break;
@@ -80,6 +84,7 @@ public:
         // letter, the text the lower-case one.
         const auto key = Qt::Key(c.toUpper().unicode());
         QWidget* target = Target();
+        if (!target) return;
         // Accelerators work in the active window, as on a desktop; QTest
         // sends the key through the shortcut map as the window system does.
         QApplication::setActiveWindow(target->window());
@@ -91,10 +96,12 @@ public:
     }
 
     void RequestClose(TCustomForm& form) override {
-        // What a WM_DELETE_WINDOW turns into.
+        // What a WM_DELETE_WINDOW turns into: a close event through the
+        // window system's path, which a modal box blocks. No window manager
+        // asks a hidden window.
         QWidget* w = WidgetOf(form);
-        QCloseEvent event;
-        QApplication::sendEvent(w, &event);
+        if (!w->isVisible() || !w->windowHandle()) return;
+        w->windowHandle()->close();
         ProcessEvents();
     }
 
@@ -112,6 +119,8 @@ public:
     }
 
     std::vector<TBoxSeen> TakeBoxesSeen() override { return std::exchange(FSeen, {}); }
+
+    void WhileNextBoxIsOpen(std::function<void()> action) override { FWhileOpen = std::move(action); }
 
     std::string NativeText(TControl& control) override {
         QWidget* w = WidgetOf(control);
@@ -134,26 +143,49 @@ public:
     }
 
 private:
+    // Where the keyboard goes; null while no window of the program shows.
     static QWidget* Target() {
         if (QWidget* modal = QApplication::activeModalWidget()) return modal;
-        if (QWidget* focus = QApplication::focusWidget()) return focus;
-        if (QWidget* active = QApplication::activeWindow()) return active;
+        if (QWidget* focus = QApplication::focusWidget(); focus && focus->isVisible()) return focus;
+        if (QWidget* active = QApplication::activeWindow(); active && active->isVisible()) return active;
         for (QWidget* w : QApplication::topLevelWidgets())
             if (w->isVisible()) return w;
-        throw Exception("no window to type into");
+        return nullptr;
+    }
+
+    // A modal box keeps the pointer from every other window.
+    static bool Blocked(const QWidget* w) {
+        const QWidget* modal = QApplication::activeModalWidget();
+        return modal && w->window() != modal;
     }
 
     void AnswerOpenBoxes() {
         for (QWidget* w : QApplication::topLevelWidgets()) {
             auto* box = qobject_cast<QMessageBox*>(w);
             if (!box || !box->isVisible()) continue;
-            TBoxSeen seen;
-            seen.Text = Ansi(box->text());
-            seen.Caption = Ansi(box->windowTitle());
-            seen.YesNo = box->button(QMessageBox::Yes) && box->button(QMessageBox::No);
-            seen.Question = box->icon() == QMessageBox::Question;
-            seen.Error = box->icon() == QMessageBox::Critical;
-            FSeen.push_back(seen);
+            // Marks on the box itself: a later box may reuse its address.
+            if (!box->property("driver.seen").toBool()) {
+                box->setProperty("driver.seen", true);
+                TBoxSeen seen;
+                seen.Text = Ansi(box->text());
+                seen.Caption = Ansi(box->windowTitle());
+                seen.YesNo = box->button(QMessageBox::Yes) && box->button(QMessageBox::No);
+                seen.Question = box->icon() == QMessageBox::Question;
+                seen.Error = box->icon() == QMessageBox::Critical;
+                FSeen.push_back(seen);
+            }
+            if (box->property("driver.held").toBool()) continue;
+            if (FWhileOpen) {
+                // Run from a timer of its own: Qt does not fire this one
+                // again while it is in its slot, and the action may open a
+                // box that must be answered too.
+                box->setProperty("driver.held", true);
+                QTimer::singleShot(0, [action = std::exchange(FWhileOpen, {}), held = QPointer<QMessageBox>(box)] {
+                    action();
+                    if (held) held->setProperty("driver.held", false);
+                });
+                continue;
+            }
             const auto button = FAnswer == IDYES ? QMessageBox::Yes : FAnswer == IDNO ? QMessageBox::No : QMessageBox::Ok;
             if (QAbstractButton* b = box->button(button))
                 b->click();
@@ -165,6 +197,7 @@ private:
     QTimer FBoxTimer;
     int FAnswer = IDOK;
     std::vector<TBoxSeen> FSeen;
+    std::function<void()> FWhileOpen;
 };
 
 }  // namespace

@@ -135,6 +135,7 @@ public:
             case TKey::Escape: vk = VK_ESCAPE; break;
         }
         HWND target = KeyTarget();
+        if (!target) return;
         if (key == TKey::BackTab) {
             const THeldKeys shift{VK_SHIFT};
             PostKey(target, vk);
@@ -151,13 +152,16 @@ public:
         wchar_t ch[2] = {wchar_t(cp1251::ToUnicode(static_cast<unsigned char>(letter))), 0};
         CharLowerBuffW(ch, 1);
         HWND target = KeyTarget();
+        if (!target) return;
         const THeldKeys alt{VK_MENU};
         PostMessageW(target, WM_SYSCHAR, WPARAM(ch[0]), 1 | LPARAM(1) << 29);
         ProcessEvents();
     }
 
     void RequestClose(TCustomForm& form) override {
-        // What the title bar's close button, Alt+F4 and the system menu send.
+        // What the title bar's close button, Alt+F4 and the system menu send;
+        // nothing asks a hidden window.
+        if (!IsWindowVisible(Handle(form))) return;
         PostMessageW(Handle(form), WM_SYSCOMMAND, SC_CLOSE, 0);
         ProcessEvents();
     }
@@ -175,6 +179,8 @@ public:
     }
 
     std::vector<TBoxSeen> TakeBoxesSeen() override { return std::exchange(FSeen, {}); }
+
+    void WhileNextBoxIsOpen(std::function<void()> action) override { FWhileOpen = std::move(action); }
 
     std::string NativeText(TControl& control) override {
         if (HWND hwnd = NativeHandle(control)) return Ansi(WindowText(hwnd));
@@ -217,11 +223,12 @@ private:
         return r;
     }
 
+    // Where the keyboard goes; null while no window of the program shows.
     static HWND KeyTarget() {
-        if (HWND focus = GetFocus()) return focus;
-        if (HWND active = GetActiveWindow()) return active;
-        if (Application->MainForm()) return Handle(*Application->MainForm());
-        throw Exception("no window to type into");
+        HWND target = GetFocus();
+        if (!target) target = GetActiveWindow();
+        if (!target && Application->MainForm()) target = Handle(*Application->MainForm());
+        return target && IsWindowVisible(target) ? target : nullptr;
     }
 
     static void PostKey(HWND target, UINT vk) {
@@ -274,6 +281,13 @@ private:
             seen.Question = parts.Icon && parts.Icon == LoadIconW(nullptr, IDI_QUESTION);
             seen.Error = parts.Icon && parts.Icon == LoadIconW(nullptr, IDI_ERROR);
             FSeen.push_back(seen);
+            if (FWhileOpen) {
+                // The timer fires inside the action's own loops too and
+                // answers any box it opens; this one is answered after it.
+                const auto action = std::exchange(FWhileOpen, {});
+                action();
+                if (!IsWindow(box)) continue;
+            }
             if (HWND button = GetDlgItem(box, FAnswer))
                 PostMessageW(button, BM_CLICK, 0, 0);
             else
@@ -285,6 +299,7 @@ private:
     int FAnswer = IDOK;
     std::vector<TBoxSeen> FSeen;
     std::vector<HWND> FAnswered;
+    std::function<void()> FWhileOpen;
 };
 
 }  // namespace

@@ -99,7 +99,9 @@ public:
     void Show();
     void Hide();
     bool Showing() const { return FShowing; }
-    // Asks OnCloseQuery; true when the form may close.
+    // Asks OnCloseQuery; true when the form may close. A request that
+    // arrives while the question is still open (the session ending while
+    // its box is up) gets false: the open question decides.
     bool CloseQuery();
     // Closes the form if CloseQuery allows; closing the main form ends the
     // application's message loop.
@@ -122,6 +124,7 @@ private:
     TPosition FPosition = TPosition::poDesigned;
     int FPixelsPerInch = 96;
     bool FShowing = false;
+    bool FInCloseQuery = false;
 };
 
 class TForm : public TCustomForm {
@@ -168,7 +171,8 @@ public:
 
     int MessageBox(std::string_view text, std::string_view caption, int flags = MB_OK);
 
-    // The default error handler: shows the exception in a message box.
+    // The default error handler: writes the message on stderr and shows it
+    // in a message box.
     void ShowException(const std::exception& e);
     // Runs an event handler; whatever it throws goes to the default handler.
     template <class F>

@@ -1,0 +1,129 @@
+// An exception that escapes an event handler is shown and the program
+// carries on; a close request while the confirmation box is open opens no
+// second box.
+#include <functional>
+
+#include "Pass.h"
+#include "ResourceStrings.h"
+
+using namespace platform;
+using namespace testing_support;
+
+namespace {
+
+// Wraps a handler so that its next call throws, and later calls run it.
+template <class... A>
+void ThrowOnce(std::function<void(A...)>& handler, const char* message) {
+    handler = [original = handler, armed = std::make_shared<bool>(true), message](A... args) {
+        if (std::exchange(*armed, false)) throw Exception(message);
+        original(args...);
+    };
+}
+
+struct TFault {
+    const char* Name;
+    std::function<void(WindowFixture&)> Arm;    // makes one handler throw once
+    std::function<void(WindowFixture&)> Cause;  // what the user does
+    int Page;                                   // where the window stays
+};
+
+class HandlerError : public WindowFixture, public ::testing::WithParamInterface<TFault> {};
+
+TEST_P(HandlerError, IsShownAndTheProgramCarriesOn) {
+    RunCommand(THow::Click);
+    Choose(SlotOfAnswer(2));
+    driver->AnswerMessageBoxes(IDOK);
+    GetParam().Arm(*this);
+    GetParam().Cause(*this);
+
+    const auto boxes = driver->TakeBoxesSeen();
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes[0].Text, "handler failed");
+    EXPECT_EQ(boxes[0].Caption, Application->Title());
+    EXPECT_TRUE(boxes[0].Error);
+    EXPECT_FALSE(boxes[0].YesNo);
+    // Nothing moved, and the window still answers.
+    EXPECT_TRUE(driver->NativeVisible(W()));
+    EXPECT_EQ(W().nbMain->PageIndex(), 1);
+    EXPECT_EQ(QuestionOnScreen(), 0);
+    EXPECT_TRUE(driver->NativeChecked(SlotOfAnswer(2)));
+    EXPECT_TRUE(ButtonEnabled());
+    RunCommand(THow::Enter);
+    EXPECT_EQ(QuestionOnScreen(), 1);
+    EXPECT_TRUE(driver->TakeBoxesSeen().empty());
+}
+
+const auto armExecute = [](WindowFixture& f) { ThrowOnce(f.W().acClick->OnExecute, "handler failed"); };
+
+INSTANTIATE_TEST_SUITE_P(
+    Handlers, HandlerError,
+    ::testing::Values(
+        TFault{"execute_by_click", armExecute, [](WindowFixture& f) { f.RunCommand(THow::Click); }, 1},
+        TFault{"execute_by_enter", armExecute, [](WindowFixture& f) { f.RunCommand(THow::Enter); }, 1},
+        TFault{"execute_by_alt", armExecute, [](WindowFixture& f) { f.RunCommand(THow::Alt); }, 1},
+        // The update before the execution throws: the command does not run.
+        TFault{"update_before_execute",
+               [](WindowFixture& f) { ThrowOnce(f.W().acClick->OnUpdate, "handler failed"); },
+               [](WindowFixture& f) { f.RunCommand(THow::Click); }, 1},
+        TFault{"update_when_idle",
+               [](WindowFixture& f) { ThrowOnce(f.W().acClick->OnUpdate, "handler failed"); },
+               [](WindowFixture& f) { f.driver->ProcessEvents(); }, 1},
+        // A failed close query keeps the window.
+        TFault{"close_query",
+               [](WindowFixture& f) { ThrowOnce(f.W().OnCloseQuery, "handler failed"); },
+               [](WindowFixture& f) { f.driver->RequestClose(f.W()); }, 1}),
+    [](const auto& info) { return std::string(info.param.Name); });
+
+// A second close request, or the desktop session ending, while the
+// confirmation box is up: the open box is the one question; the answer the
+// user gives it decides.
+struct TSecondRequest {
+    const char* Name;
+    std::function<void(WindowFixture&)> Send;
+};
+
+class RequestWhileAsking : public WindowFixture,
+                           public ::testing::WithParamInterface<std::tuple<TSecondRequest, int>> {};
+
+TEST_P(RequestWhileAsking, OpensNoSecondBox) {
+    const TSecondRequest& second = std::get<0>(GetParam());
+    const int answer = std::get<1>(GetParam());
+    RunCommand(THow::Click);
+    Choose(SlotOfAnswer(3));
+    driver->AnswerMessageBoxes(answer);
+    driver->WhileNextBoxIsOpen([this, &second] { second.Send(*this); });
+    driver->RequestClose(W());
+    driver->ProcessEvents();
+
+    const auto boxes = driver->TakeBoxesSeen();
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes[0].Text, LoadResString(&SConfirmAbort));
+    if (answer == IDYES) {
+        EXPECT_FALSE(driver->NativeVisible(W()));
+        EXPECT_TRUE(Application->Terminated());
+    } else {
+        EXPECT_TRUE(driver->NativeVisible(W()));
+        EXPECT_FALSE(Application->Terminated());
+        EXPECT_EQ(QuestionOnScreen(), 0);
+        EXPECT_TRUE(driver->NativeChecked(SlotOfAnswer(3)));
+        // Asking works as before once the box has gone.
+        driver->RequestClose(W());
+        EXPECT_EQ(driver->TakeBoxesSeen().size(), 1u);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Requests, RequestWhileAsking,
+    ::testing::Combine(::testing::Values(TSecondRequest{"close", [](WindowFixture& f) { f.driver->RequestClose(f.W()); }},
+                                         // The user is still being asked: the
+                                         // session may not end now.
+                                         TSecondRequest{"session_end",
+                                                        [](WindowFixture& f) {
+                                                            EXPECT_FALSE(f.driver->RequestEndSession());
+                                                        }}),
+                       ::testing::Values(IDYES, IDNO)),
+    [](const auto& info) {
+        return std::string(std::get<0>(info.param).Name) + (std::get<1>(info.param) == IDYES ? "_then_yes" : "_then_no");
+    });
+
+}  // namespace
