@@ -58,7 +58,7 @@ case "$1" in
         : >"$log"
         for attempt in 1 2 3 4 5; do
             wineserver -p </dev/null >>"$log" 2>&1 &&
-                wineboot -i </dev/null >>"$log" 2>&1 && exit 0
+                wineboot -i </dev/null >>"$log" 2>&1 && touch "$prefix/.made" && exit 0
             echo "attempt $attempt failed" >>"$log"
             wineserver -k 2>/dev/null || true
             sleep 1
@@ -95,7 +95,9 @@ if [ -z "${DISPLAY:-}" ]; then
         export DISPLAY=":$(cat "$prefix/.own-display.$$")"
     fi
 fi
-if [ ! -f "$prefix/system.reg" ]; then
+# A prefix that --init made may have no system.reg yet: its server, kept
+# running, writes the registry only when it ends.
+if [ ! -f "$prefix/system.reg" ] && [ ! -f "$prefix/.made" ]; then
     (
         flock 9
         [ -f "$prefix/system.reg" ] || wineboot -i </dev/null >/dev/null 2>&1

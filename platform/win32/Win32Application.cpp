@@ -1,5 +1,7 @@
 // The application's Win32 side: window classes, the message loop with its
-// idle processing, message boxes and the screen's density.
+// idle processing, message boxes, the screen's density, and the COM
+// apartment that the accessibility annotations need.
+#include "Win32Accessible.h"
 #include "Win32Handles.h"
 #include "Win32Peer.h"
 #include "Win32Text.h"
@@ -90,6 +92,10 @@ public:
 
 private:
     TApplication& FApplication;
+    // Entered once for the whole program; the annotation service is let go
+    // of before the apartment is left.
+    TComApartment FApartment;
+    TAccessibility FAccessibility{FApartment};
     // The peers paint their own background.
     TWindowClass FFormClass{kFormClass, nullptr};
     TWindowClass FPanelClass{kPanelClass, nullptr};

@@ -2,6 +2,7 @@
 
 #include <cwchar>
 
+#include "Win32Accessible.h"
 #include "Win32Fonts.h"
 #include "Win32Keyboard.h"
 #include "Win32Text.h"
@@ -19,6 +20,7 @@ TWin32Peer::~TWin32Peer() {
     SetWindowLongPtrW(hwnd, GWLP_USERDATA, 0);
     if (FOldProc) SetWindowLongPtrW(hwnd, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(FOldProc));
     if (GetFocus() == hwnd) ::SetFocus(GetParent(hwnd));
+    ForgetAccessible();
     FWindow.Reset();  // before the font and brush it may still hold
 }
 
@@ -84,11 +86,28 @@ void TWin32Peer::Changed(TChange what) {
             FFont = std::move(font);  // the old one only once the window has let go of it
             break;
         }
-        case TChange::Caption: SetWindowTextW(hwnd, ToWide(FControl.Caption()).c_str()); break;
+        case TChange::Caption:
+            SetWindowTextW(hwnd, ToWide(FControl.Caption()).c_str());
+            SyncAccessible();
+            break;
+        case TChange::Accessible: SyncAccessible(); break;
         case TChange::Color: InvalidateRect(hwnd, nullptr, TRUE); break;
         default: break;
     }
     Sync(what);
+}
+
+void TWin32Peer::SyncAccessible() {
+    if (TAccessibility* accessibility = Accessibility()) {
+        accessibility->Annotate(Handle(), ToWide(FControl.AccessibleName()), ToWide(FControl.AccessibleDescription()));
+        FAnnotated = true;
+    }
+}
+
+void TWin32Peer::ForgetAccessible() {
+    if (!FAnnotated) return;
+    FAnnotated = false;
+    if (TAccessibility* accessibility = Accessibility()) accessibility->Clear(Handle());
 }
 
 void TWin32Peer::SetFocus() {
@@ -109,6 +128,7 @@ LRESULT CALLBACK TWin32Peer::Proc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
     if (!peer) return DefWindowProcW(hwnd, msg, wp, lp);
     if (msg == WM_NCDESTROY) {
         // Destroyed with its parent before its peer went: forget the handle.
+        peer->ForgetAccessible();
         const LRESULT result = peer->DefaultProc(msg, wp, lp);
         SetWindowLongPtrW(hwnd, GWLP_USERDATA, 0);
         peer->FWindow.Release();

@@ -56,12 +56,18 @@ protected:
     HBRUSH BackBrush();
 
 private:
+    // The core's accessible name and description, as the system hands them
+    // to screen readers; cleared again before the window goes.
+    void SyncAccessible();
+    void ForgetAccessible();
+
     TControl& FControl;
     TWindow FWindow;
     WNDPROC FOldProc = nullptr;
     TFontHandle FFont;
     TBrushHandle FBrush;
     COLORREF FBrushColor = 0;
+    bool FAnnotated = false;
 };
 
 // Labels have no window: their parent paints them, in creation order.

@@ -2,8 +2,8 @@
 # The built program on a real X server with a window manager, driven by the
 # keyboard alone: a whole pass ending with "Выход", and a test abandoned
 # through Alt+F4 after first answering No.
+#   desktop-pass.sh [EMULATOR...] PROGRAM
 set -eu
-program=$1
 . "$(dirname "$0")/../../scripts/desktop-session.sh"
 start_desktop
 
@@ -17,12 +17,15 @@ expect_exit_0() {
     [ "$status" -eq 0 ] || fail "$1: exit code $status"
 }
 key() { xdotool key "$@"; sleep 0.2; }
+# Under an emulator (wine) the window belongs to another process: the
+# display is ours alone, so its name finds it.
+owner() { if [ $# -gt 1 ]; then echo ""; else echo "$prog_pid"; fi; }
 
 # Enter starts; on each question Space chooses the focused answer and Enter
 # confirms; the result page's Enter is "Выход".
-"$program" &
+"$@" &
 prog_pid=$!
-wid=$(find_window "$prog_pid" '^Тест$')
+wid=$(find_window "$(owner "$@")" '^Тест$')
 xdotool windowactivate "$wid" 2>/dev/null || true
 sleep 0.3
 key Return
@@ -35,18 +38,18 @@ key Return
 expect_exit_0 "whole pass"
 echo "ok   whole pass by keyboard, exit 0"
 
-"$program" &
+"$@" &
 prog_pid=$!
-wid=$(find_window "$prog_pid" '^Тест$')
+wid=$(find_window "$(owner "$@")" '^Тест$')
 xdotool windowactivate "$wid" 2>/dev/null || true
 sleep 0.3
 key Return
 key alt+F4
-find_window "$prog_pid" '^Запрос$' >/dev/null || fail "no confirmation box"
+find_window "$(owner "$@")" '^Запрос$' >/dev/null || fail "no confirmation box"
 key n            # No
 kill -0 "$prog_pid" 2>/dev/null || fail "No ended the program"
 key alt+F4
-find_window "$prog_pid" '^Запрос$' >/dev/null || fail "no second confirmation box"
+find_window "$(owner "$@")" '^Запрос$' >/dev/null || fail "no second confirmation box"
 key Return       # Yes, the default button
 expect_exit_0 "abandoned test"
 echo "ok   Alt+F4 asks; No stays, Yes ends with exit 0"

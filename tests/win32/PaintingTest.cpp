@@ -3,70 +3,13 @@
 #include <algorithm>
 
 #include "../window/Pass.h"
+#include "PagePicture.h"
 #include "platform/Win32Native.h"
 
 using namespace platform;
 using namespace testing_support;
 
 namespace {
-
-// A page drawn into a 32-bit bitmap through WM_PRINTCLIENT.
-class TPagePicture {
-public:
-    explicit TPagePicture(HWND page) {
-        RECT r;
-        GetClientRect(page, &r);
-        FWidth = r.right;
-        FHeight = r.bottom;
-        BITMAPINFO info{};
-        info.bmiHeader.biSize = sizeof info.bmiHeader;
-        info.bmiHeader.biWidth = FWidth;
-        info.bmiHeader.biHeight = -FHeight;  // top row first
-        info.bmiHeader.biPlanes = 1;
-        info.bmiHeader.biBitCount = 32;
-        FDC = CreateCompatibleDC(nullptr);
-        FBitmap = CreateDIBSection(FDC, &info, DIB_RGB_COLORS, reinterpret_cast<void**>(&FBits), nullptr, 0);
-        FOld = SelectObject(FDC, FBitmap);
-        SendMessageW(page, WM_PRINTCLIENT, reinterpret_cast<WPARAM>(FDC), PRF_CLIENT | PRF_ERASEBKGND);
-        GdiFlush();
-    }
-    TPagePicture(const TPagePicture&) = delete;
-    TPagePicture& operator=(const TPagePicture&) = delete;
-    ~TPagePicture() {
-        SelectObject(FDC, FOld);
-        DeleteObject(FBitmap);
-        DeleteDC(FDC);
-    }
-
-    struct TCount {
-        int Pixels = 0;
-        double MeanX = 0, MeanY = 0;
-    };
-    // Pixels of exactly this colour inside the rectangle.
-    TCount Count(COLORREF color, const RECT& in) const {
-        const std::uint32_t want = GetRValue(color) << 16 | GetGValue(color) << 8 | GetBValue(color);
-        TCount c;
-        for (int y = std::max(0L, in.top); y < std::min(LONG(FHeight), in.bottom); ++y)
-            for (int x = std::max(0L, in.left); x < std::min(LONG(FWidth), in.right); ++x)
-                if ((FBits[y * FWidth + x] & 0xFFFFFF) == want) {
-                    ++c.Pixels;
-                    c.MeanX += x;
-                    c.MeanY += y;
-                }
-        if (c.Pixels) {
-            c.MeanX /= c.Pixels;
-            c.MeanY /= c.Pixels;
-        }
-        return c;
-    }
-
-private:
-    int FWidth = 0, FHeight = 0;
-    HDC FDC = nullptr;
-    HBITMAP FBitmap = nullptr;
-    HGDIOBJ FOld = nullptr;
-    std::uint32_t* FBits = nullptr;
-};
 
 RECT Around(const TControl& a, const TControl& b) {
     return {std::min(a.Left(), b.Left()), std::min(a.Top(), b.Top()), std::max(a.Left() + a.Width(), b.Left() + b.Width()),

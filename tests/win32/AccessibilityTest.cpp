@@ -1,0 +1,195 @@
+// What the Win32 backend tells screen readers, seen from the annotation
+// service's side: a recording stand-in for CLSID_AccPropServices, registered
+// in this process, receives every call the backend makes through COM.
+// (Wine's own service refuses them all, so a reader outside the process
+// could not tell a right annotation from a missing one there.)
+#include <map>
+
+#include "../window/Pass.h"
+#include "ResourceStrings.h"
+#include "platform/Win32Native.h"
+
+#include <oleacc.h>
+
+using namespace platform;
+using namespace testing_support;
+
+namespace {
+
+std::string Ansi(const std::wstring& wide) {
+    if (wide.empty()) return {};
+    const int n = WideCharToMultiByte(1251, 0, wide.data(), int(wide.size()), nullptr, 0, nullptr, nullptr);
+    std::string ansi(std::size_t(n), '\0');
+    WideCharToMultiByte(1251, 0, wide.data(), int(wide.size()), ansi.data(), n, nullptr, nullptr);
+    return ansi;
+}
+
+// Annotations by window, as the service holds them.
+class TRecordingServices final : public IAccPropServices, public IClassFactory {
+public:
+    struct TEntry {
+        std::string Name, Description;  // code page 1251; empty when not set
+    };
+    std::map<HWND, TEntry> Entries;
+    std::vector<std::string> Faults;  // calls a real service would reject or mishandle
+
+    void Forget() {
+        Entries.clear();
+        Faults.clear();
+    }
+
+    // Static lifetime: references are not counted.
+    HRESULT WINAPI QueryInterface(REFIID iid, void** out) override {
+        if (iid == IID_IUnknown || iid == IID_IAccPropServices)
+            *out = static_cast<IAccPropServices*>(this);
+        else if (iid == IID_IClassFactory)
+            *out = static_cast<IClassFactory*>(this);
+        else {
+            *out = nullptr;
+            return E_NOINTERFACE;
+        }
+        return S_OK;
+    }
+    ULONG WINAPI AddRef() override { return 2; }
+    ULONG WINAPI Release() override { return 1; }
+
+    HRESULT WINAPI CreateInstance(IUnknown* outer, REFIID iid, void** out) override {
+        if (outer) return CLASS_E_NOAGGREGATION;
+        return QueryInterface(iid, out);
+    }
+    HRESULT WINAPI LockServer(BOOL) override { return S_OK; }
+
+    HRESULT WINAPI SetHwndPropStr(HWND hwnd, DWORD object, DWORD child, MSAAPROPID prop, LPCWSTR str) override {
+        if (!Check(hwnd, object, child, "set")) return E_INVALIDARG;
+        if (!str || !*str) Faults.push_back("empty text set; clearing gives the proxy's own back");
+        if (prop == PROPID_ACC_NAME)
+            Entries[hwnd].Name = Ansi(str);
+        else if (prop == PROPID_ACC_DESCRIPTION)
+            Entries[hwnd].Description = Ansi(str);
+        else
+            Faults.push_back("unexpected property set");
+        return S_OK;
+    }
+
+    HRESULT WINAPI ClearHwndProps(HWND hwnd, DWORD object, DWORD child, const MSAAPROPID* props, int count) override {
+        if (!Check(hwnd, object, child, "clear")) return E_INVALIDARG;
+        auto it = Entries.find(hwnd);
+        for (int i = 0; i < count && it != Entries.end(); ++i) {
+            if (props[i] == PROPID_ACC_NAME) it->second.Name.clear();
+            if (props[i] == PROPID_ACC_DESCRIPTION) it->second.Description.clear();
+        }
+        if (it != Entries.end() && it->second.Name.empty() && it->second.Description.empty()) Entries.erase(it);
+        return S_OK;
+    }
+
+    // What the backend has no use for.
+    HRESULT WINAPI SetPropValue(const BYTE*, DWORD, MSAAPROPID, VARIANT) override { return Unused(); }
+    HRESULT WINAPI SetPropServer(const BYTE*, DWORD, const MSAAPROPID*, int, IAccPropServer*, AnnoScope) override {
+        return Unused();
+    }
+    HRESULT WINAPI ClearProps(const BYTE*, DWORD, const MSAAPROPID*, int) override { return Unused(); }
+    HRESULT WINAPI SetHwndProp(HWND, DWORD, DWORD, MSAAPROPID, VARIANT) override { return Unused(); }
+    HRESULT WINAPI SetHwndPropServer(HWND, DWORD, DWORD, const MSAAPROPID*, int, IAccPropServer*, AnnoScope) override {
+        return Unused();
+    }
+    HRESULT WINAPI ComposeHwndIdentityString(HWND, DWORD, DWORD, BYTE**, DWORD*) override { return Unused(); }
+    HRESULT WINAPI DecomposeHwndIdentityString(const BYTE*, DWORD, HWND*, DWORD*, DWORD*) override { return Unused(); }
+    HRESULT WINAPI SetHmenuProp(HMENU, DWORD, MSAAPROPID, VARIANT) override { return Unused(); }
+    HRESULT WINAPI SetHmenuPropStr(HMENU, DWORD, MSAAPROPID, LPCWSTR) override { return Unused(); }
+    HRESULT WINAPI SetHmenuPropServer(HMENU, DWORD, const MSAAPROPID*, int, IAccPropServer*, AnnoScope) override {
+        return Unused();
+    }
+    HRESULT WINAPI ClearHmenuProps(HMENU, DWORD, const MSAAPROPID*, int) override { return Unused(); }
+    HRESULT WINAPI ComposeHmenuIdentityString(HMENU, DWORD, BYTE**, DWORD*) override { return Unused(); }
+    HRESULT WINAPI DecomposeHmenuIdentityString(const BYTE*, DWORD, HMENU*, DWORD*) override { return Unused(); }
+
+private:
+    bool Check(HWND hwnd, DWORD object, DWORD child, const char* what) {
+        // An annotation of a window that has gone would stay in the
+        // service, keyed to a handle the system may give to another window.
+        if (!IsWindow(hwnd)) Faults.push_back(std::string(what) + " on a window that is gone");
+        if (LONG(object) != OBJID_CLIENT || child != CHILDID_SELF)
+            Faults.push_back(std::string(what) + " on another object than the window's client");
+        return IsWindow(hwnd);
+    }
+    HRESULT Unused() {
+        Faults.push_back("a call the backend should not make");
+        return E_NOTIMPL;
+    }
+};
+
+TRecordingServices theServices;
+
+// Registered before the first window exists, so the backend's first request
+// for the service finds this one.
+class TServicesStandIn final : public ::testing::Environment {
+public:
+    void SetUp() override {
+        Application->Initialize();
+        ASSERT_HRESULT_SUCCEEDED(CoRegisterClassObject(CLSID_AccPropServices, static_cast<IClassFactory*>(&theServices),
+                                                      CLSCTX_INPROC_SERVER, REGCLS_MULTIPLEUSE, &FCookie));
+    }
+    void TearDown() override { CoRevokeClassObject(FCookie); }
+
+private:
+    DWORD FCookie = 0;
+};
+[[maybe_unused]] auto* const standIn = ::testing::AddGlobalTestEnvironment(new TServicesStandIn);
+
+class Accessibility : public WindowFixture {
+protected:
+    void SetUp() override {
+        theServices.Forget();
+        WindowFixture::SetUp();
+    }
+    void TearDown() override {
+        WindowFixture::TearDown();
+        EXPECT_TRUE(theServices.Faults.empty()) << theServices.Faults.front();
+    }
+
+    static TRecordingServices::TEntry Of(TControl& control) {
+        HWND hwnd = win32::NativeHandle(control);
+        EXPECT_NE(hwnd, nullptr) << control.Name();
+        auto it = theServices.Entries.find(hwnd);
+        return it == theServices.Entries.end() ? TRecordingServices::TEntry{} : it->second;
+    }
+};
+
+// The answers are named by their texts and described by the question, on
+// every question; the button by its caption as read aloud, on every page.
+TEST_F(Accessibility, EachQuestionNamesItsAnswers) {
+    EXPECT_EQ(Of(*W().bnClick).Name, StripHotkey(LoadResString(&SStartCaption)));
+    RunCommand(THow::Click);
+    for (int q = 0; q <= 5; ++q) {
+        SCOPED_TRACE("question " + std::to_string(q + 1));
+        ASSERT_EQ(QuestionOnScreen(), q);
+        for (TRadioButton* rb : {W().rbAnswer1, W().rbAnswer2, W().rbAnswer3}) {
+            SCOPED_TRACE(rb->Name());
+            const auto entry = Of(*rb);
+            EXPECT_EQ(entry.Name, Questions[q].Answers[int(rb->Tag())].Text);
+            EXPECT_EQ(entry.Description, Questions[q].Text);
+            // The name is heard, not seen: the button still shows no text.
+            EXPECT_EQ(driver->NativeText(*rb), "");
+        }
+        EXPECT_EQ(Of(*W().bnClick).Name, StripHotkey(LoadResString(&SAnswerCaption)));
+        EXPECT_EQ(ButtonText(), LoadResString(&SAnswerCaption));
+        Choose(SlotOfAnswer(1 + q % 3));
+        RunCommand(THow::Click);
+    }
+    ASSERT_EQ(W().nbMain->PageIndex(), 2);
+    EXPECT_EQ(Of(*W().bnClick).Name, StripHotkey(LoadResString(&SExitCaption)));
+    EXPECT_EQ(StripHotkey(LoadResString(&SExitCaption)), "Выход"_cp1251);
+}
+
+// Nothing stays in the service once the window has gone, and nothing was
+// cleared too late.
+TEST_F(Accessibility, AnnotationsGoWithTheirWindows) {
+    RunCommand(THow::Click);
+    ASSERT_FALSE(Of(*W().rbAnswer2).Name.empty());
+    ASSERT_FALSE(Of(*W().bnClick).Name.empty());
+    delete fmMain;
+    fmMain = nullptr;
+    EXPECT_TRUE(theServices.Entries.empty()) << theServices.Entries.size() << " windows still annotated";
+}
+
+}  // namespace

@@ -1,0 +1,73 @@
+// A window's client area drawn into a bitmap, for tests to count pixels.
+#pragma once
+
+#include <algorithm>
+#include <cstdint>
+
+#include "platform/Win32Api.h"
+
+namespace testing_support {
+
+// A page drawn into a 32-bit bitmap through WM_PRINTCLIENT.
+class TPagePicture {
+public:
+    explicit TPagePicture(HWND page) {
+        RECT r;
+        GetClientRect(page, &r);
+        FWidth = r.right;
+        FHeight = r.bottom;
+        BITMAPINFO info{};
+        info.bmiHeader.biSize = sizeof info.bmiHeader;
+        info.bmiHeader.biWidth = FWidth;
+        info.bmiHeader.biHeight = -FHeight;  // top row first
+        info.bmiHeader.biPlanes = 1;
+        info.bmiHeader.biBitCount = 32;
+        FDC = CreateCompatibleDC(nullptr);
+        FBitmap = CreateDIBSection(FDC, &info, DIB_RGB_COLORS, reinterpret_cast<void**>(&FBits), nullptr, 0);
+        FOld = SelectObject(FDC, FBitmap);
+        SendMessageW(page, WM_PRINTCLIENT, reinterpret_cast<WPARAM>(FDC), PRF_CLIENT | PRF_ERASEBKGND);
+        GdiFlush();
+    }
+    TPagePicture(const TPagePicture&) = delete;
+    TPagePicture& operator=(const TPagePicture&) = delete;
+    ~TPagePicture() {
+        SelectObject(FDC, FOld);
+        DeleteObject(FBitmap);
+        DeleteDC(FDC);
+    }
+
+    struct TCount {
+        int Pixels = 0;
+        double MeanX = 0, MeanY = 0;
+        int Top = 0, Bottom = 0;  // the rows they span
+    };
+    // Pixels of exactly this colour inside the rectangle.
+    TCount Count(COLORREF color, const RECT& in) const {
+        const std::uint32_t want = GetRValue(color) << 16 | GetGValue(color) << 8 | GetBValue(color);
+        TCount c;
+        c.Top = FHeight;
+        for (int y = std::max(0L, in.top); y < std::min(LONG(FHeight), in.bottom); ++y)
+            for (int x = std::max(0L, in.left); x < std::min(LONG(FWidth), in.right); ++x)
+                if ((FBits[y * FWidth + x] & 0xFFFFFF) == want) {
+                    ++c.Pixels;
+                    c.Top = std::min(c.Top, y);
+                    c.Bottom = std::max(c.Bottom, y + 1);
+                    c.MeanX += x;
+                    c.MeanY += y;
+                }
+        if (c.Pixels) {
+            c.MeanX /= c.Pixels;
+            c.MeanY /= c.Pixels;
+        }
+        return c;
+    }
+
+private:
+    int FWidth = 0, FHeight = 0;
+    HDC FDC = nullptr;
+    HBITMAP FBitmap = nullptr;
+    HGDIOBJ FOld = nullptr;
+    std::uint32_t* FBits = nullptr;
+};
+
+}  // namespace testing_support
