@@ -1,0 +1,70 @@
+// The baseline for the Windows executable: the same window built directly
+// in code with plain Win32 controls, no form reader, resources or layer.
+#include <windows.h>
+
+namespace {
+
+LRESULT CALLBACK WindowProc(HWND window, UINT message, WPARAM w, LPARAM l) {
+    if (message == WM_DESTROY) {
+        PostQuitMessage(0);
+        return 0;
+    }
+    return DefWindowProcW(window, message, w, l);
+}
+
+HWND Child(HWND parent, const wchar_t* cls, const wchar_t* text, DWORD style, int x, int y, int w, int h,
+           HFONT font) {
+    HWND child = CreateWindowExW(0, cls, text, WS_CHILD | WS_VISIBLE | style, x, y, w, h, parent, nullptr,
+                                 GetModuleHandleW(nullptr), nullptr);
+    SendMessageW(child, WM_SETFONT, WPARAM(font), FALSE);
+    return child;
+}
+
+}  // namespace
+
+int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int show) {
+    SetProcessDPIAware();
+    WNDCLASSW wc{};
+    wc.lpfnWndProc = WindowProc;
+    wc.hInstance = instance;
+    wc.hCursor = LoadCursorW(nullptr, IDC_ARROW);
+    wc.hbrBackground = GetSysColorBrush(COLOR_BTNFACE);
+    wc.lpszClassName = L"BareWin32";
+    RegisterClassW(&wc);
+
+    const DWORD style = WS_CAPTION | WS_SYSMENU | WS_POPUP;
+    RECT frame{0, 0, 472, 314};
+    AdjustWindowRectEx(&frame, style, FALSE, WS_EX_DLGMODALFRAME);
+    const int width = frame.right - frame.left, height = frame.bottom - frame.top;
+    HWND window = CreateWindowExW(WS_EX_DLGMODALFRAME, wc.lpszClassName, L"\u0422\u0435\u0441\u0442", style,
+                                  (GetSystemMetrics(SM_CXSCREEN) - width) / 2,
+                                  (GetSystemMetrics(SM_CYSCREEN) - height) / 2, width, height, nullptr, nullptr,
+                                  instance, nullptr);
+    HFONT normal = CreateFontW(-13, 0, 0, 0, FW_NORMAL, 0, 0, 0, RUSSIAN_CHARSET, 0, 0, 0, 0, L"MS Sans Serif");
+    HFONT bold = CreateFontW(-24, 0, 0, 0, FW_BOLD, 0, 0, 0, RUSSIAN_CHARSET, 0, 0, 0, 0, L"MS Sans Serif");
+    HFONT small = CreateFontW(-11, 0, 0, 0, FW_NORMAL, 0, 0, 0, RUSSIAN_CHARSET, 0, 0, 0, 0, L"MS Sans Serif");
+    Child(window, L"STATIC", L"\u041a\u0430\u043a \u0432\u044b \u043e\u0442\u0432\u0435\u0447\u0430\u0435\u0442\u0435?",
+          SS_CENTER, 16, 16, 435, 30, bold);
+    Child(window, L"STATIC", L"\u0412\u0432\u0435\u0434\u0435\u043d\u0438\u0435", SS_CENTER, 16, 56, 437, 209,
+          normal);
+    for (int i = 0; i < 3; ++i) {
+        Child(window, L"BUTTON", L"", BS_RADIOBUTTON | WS_TABSTOP, 24, 96 + 56 * i, 20, 20, normal);
+        Child(window, L"STATIC", L"\u041e\u0442\u0432\u0435\u0442", 0, 44, 96 + 56 * i, 401, 48, normal);
+    }
+    Child(window, L"BUTTON", L"&\u0421\u0442\u0430\u0440\u0442", BS_DEFPUSHBUTTON | WS_TABSTOP, 389, 281, 75, 25,
+          small);
+    ShowWindow(window, show);
+    UpdateWindow(window);
+
+    MSG msg;
+    while (GetMessageW(&msg, nullptr, 0, 0) > 0) {
+        if (!IsDialogMessageW(window, &msg)) {
+            TranslateMessage(&msg);
+            DispatchMessageW(&msg);
+        }
+    }
+    DeleteObject(normal);
+    DeleteObject(bold);
+    DeleteObject(small);
+    return 0;
+}

@@ -1,0 +1,62 @@
+#!/bin/sh
+# Measures the Windows executable against the bare Win32 baseline under
+# wine, side by side in one run: start to mapped window, start to exit after
+# a close request, peak memory of the wine process, and both files' sizes.
+# Builds the windows preset first.  bench/run-windows.sh [RUNS]
+# Needs what scripts/deps-win32.sh installs, and /usr/bin/time (package time).
+set -eu
+cd "$(dirname "$0")/.."
+runs=${1:-15}
+scripts/deps-win32.sh
+cmake --preset windows >/dev/null
+cmake --build --preset windows -j "$(nproc)" --target rudeness-test bare-win32 >/dev/null
+program=build/windows/src/rudeness-test.exe
+baseline=build/windows/bench/bare-win32.exe
+prefix=build/windows/wine-bench
+work=$(mktemp -d)
+trap 'scripts/wine-run.sh --prefix "$prefix" --stop >/dev/null 2>&1; rm -rf "$work"' EXIT
+
+# One prefix, display and window manager, and a wine server that stays up,
+# as after a first start on a desktop.
+unset DISPLAY
+scripts/wine-run.sh --prefix "$prefix" --init
+DISPLAY=":$(cat "$prefix/.xvfb-display")"
+export DISPLAY
+
+now() { date +%s%N; }
+measure() {  # exe, output file
+    t0=$(now)
+    /usr/bin/time -f %M -o "$work/mem" scripts/wine-run.sh --prefix "$prefix" "$1" &
+    pid=$!
+    wid=
+    while [ -z "$wid" ]; do
+        wid=$(xdotool search --onlyvisible --name '^Тест$' 2>/dev/null | head -n1) || true
+        [ -n "$wid" ] || sleep 0.005
+    done
+    t1=$(now)
+    sleep 0.3   # let it paint, as a user would see it
+    t2=$(now)
+    wmctrl -i -c "$wid"
+    wait "$pid"
+    t3=$(now)
+    echo "$(((t1 - t0) / 1000000)) $(((t3 - t2 + t1 - t0) / 1000000)) $(cat "$work/mem")" >>"$2"
+}
+measure "$program" /dev/null   # warm the caches
+measure "$baseline" /dev/null
+for _ in $(seq "$runs"); do
+    measure "$program" "$work/program"
+    measure "$baseline" "$work/baseline"
+done
+median() {  # file column
+    cut -d' ' -f"$2" "$1" | sort -n | awk '{v[NR]=$1} END {print (NR%2 ? v[(NR+1)/2] : (v[NR/2]+v[NR/2+1])/2)}'
+}
+echo "machine: $(nproc) x $(sed -n 's/^model name\s*: //p' /proc/cpuinfo | head -n1), $(wine --version)"
+echo "runs: $runs each, alternating; the 0.3 s shown on screen is not counted"
+printf '%-34s %10s %10s %8s\n' "" program baseline ratio
+for col in 1:"start to mapped window, ms" 2:"start to exit, ms" 3:"peak memory of wine, KiB"; do
+    c=${col%%:*} name=${col#*:}
+    p=$(median "$work/program" "$c") b=$(median "$work/baseline" "$c")
+    printf '%-34s %10s %10s %8s\n' "$name" "$p" "$b" "$(echo "$p $b" | awk '{printf "%.2f", $1/$2}')"
+done
+printf '%-34s %10s %10s %8s\n' "file size, bytes" "$(stat -c %s "$program")" "$(stat -c %s "$baseline")" \
+    "$(echo "$(stat -c %s "$program") $(stat -c %s "$baseline")" | awk '{printf "%.2f", $1/$2}')"
