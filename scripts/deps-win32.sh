@@ -11,11 +11,5 @@ if [ "${1:-}" = "--print" ]; then
     echo $pkgs
     exit 0
 fi
-if [ "$(id -u)" -eq 0 ]; then sudo=; else sudo=sudo; fi
-missing=
-for p in $pkgs; do
-    dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "ok installed" || missing="$missing $p"
-done
-[ -z "$missing" ] && exit 0
-$sudo apt-get update
-DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y --no-install-recommends $missing
+# shellcheck disable=SC2086
+exec "$(dirname "$0")/apt-install.sh" $pkgs
