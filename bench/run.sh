@@ -13,18 +13,9 @@ program=$build/src/rudeness-test
 baseline=$build/bench/bare-qt
 launch=$build/bench/bench-launch
 
-work=$(mktemp -d)
-cleanup() {
-    [ -n "${prog_pid:-}" ] && kill "$prog_pid" 2>/dev/null || true
-    [ -n "${wm_pid:-}" ] && kill "$wm_pid" 2>/dev/null || true
-    [ -n "${x_pid:-}" ] && kill "$x_pid" 2>/dev/null || true
-    rm -rf "$work"
-}
-trap cleanup EXIT
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp -noreset 3>"$work/display" 2>/dev/null &
-x_pid=$!
-for _ in $(seq 50); do [ -s "$work/display" ] && break; sleep 0.1; done
-export DISPLAY=":$(cat "$work/display")"
+. scripts/desktop-session.sh
+start_display
+work=$desktop_work
 export XDG_RUNTIME_DIR="$work/runtime"
 mkdir -m 700 "$XDG_RUNTIME_DIR"
 
@@ -52,18 +43,10 @@ done
 
 # Idle CPU: clock ticks the process uses in 10 s on each page, and how
 # often any of its threads woke (context switches).
-openbox --sm-disable >/dev/null 2>&1 &
-wm_pid=$!
-sleep 0.5
+start_window_manager
 "$program" >/dev/null 2>&1 &
 prog_pid=$!
-wid=
-for _ in $(seq 100); do
-    wid=$(xdotool search --all --onlyvisible --pid "$prog_pid" --name '^Тест$' 2>/dev/null | head -n1) || true
-    [ -n "$wid" ] && break
-    sleep 0.1
-done
-[ -n "$wid" ] || { echo "no window"; exit 1; }
+wid=$(find_window "$prog_pid" '^Тест$')
 xdotool windowactivate "$wid" 2>/dev/null || true
 ticks() { awk '{print $14 + $15}' "/proc/$prog_pid/stat"; }
 switches() { cat /proc/"$prog_pid"/task/*/status | awk '/ctxt_switches/ {n += $2} END {print n}'; }

@@ -1,7 +1,8 @@
 # Sourced by scripts that run the program on a virtual desktop:
 #   . scripts/desktop-session.sh; start_desktop [WIDTHxHEIGHT]
 # starts Xvfb on a free display and openbox on it, exports DISPLAY, and
-# stops both (and $prog_pid, if set) when the script exits.
+# stops both (and $prog_pid, if set) when the script exits. start_display
+# starts the X server alone; start_window_manager adds openbox later.
 desktop_work=$(mktemp -d)
 
 stop_desktop() {
@@ -12,7 +13,7 @@ stop_desktop() {
 }
 trap stop_desktop EXIT
 
-start_desktop() {
+start_display() {
     # -noreset: the server would otherwise reset whenever its last client left.
     Xvfb -displayfd 3 -screen 0 "${1:-1280x1024}x24" -nolisten tcp -noreset 3>"$desktop_work/display" 2>/dev/null &
     desktop_x_pid=$!
@@ -20,10 +21,17 @@ start_desktop() {
     [ -s "$desktop_work/display" ] || { echo "Xvfb did not start" >&2; return 1; }
     DISPLAY=":$(cat "$desktop_work/display")"
     export DISPLAY
-    # A window manager, so close requests arrive as a desktop sends them.
+}
+
+# A window manager, so close requests arrive as a desktop sends them.
+start_window_manager() {
     openbox --sm-disable >/dev/null 2>&1 &
     desktop_wm_pid=$!
     sleep 0.5
+}
+
+start_desktop() {
+    start_display "$@" && start_window_manager
 }
 
 # find_window PID NAME-REGEX: prints the visible window's id, waiting up to 10 s;
