@@ -81,14 +81,11 @@ public:
         return GetDeviceCaps(dc.Get(), LOGPIXELSY);
     }
 
-    std::unique_ptr<TControlPeer> CreatePeer(TControl& control) override {
-        if (dynamic_cast<TCustomForm*>(&control)) return CreateFormPeer(control);
-        if (dynamic_cast<TRadioButton*>(&control)) return CreateRadioButtonPeer(control);
-        if (dynamic_cast<TButton*>(&control)) return CreateButtonPeer(control);
-        if (dynamic_cast<TLabel*>(&control)) return CreateLabelPeer(control);
-        if (dynamic_cast<TNotebook*>(&control) || dynamic_cast<TPage*>(&control)) return CreateContainerPeer(control);
-        throw EInvalidOperation("no Win32 peer for control " + control.Name());
-    }
+    std::unique_ptr<TControlPeer> CreateFormPeer(TControl& c) override { return win32::CreateFormPeer(c); }
+    std::unique_ptr<TControlPeer> CreateContainerPeer(TControl& c) override { return win32::CreateContainerPeer(c); }
+    std::unique_ptr<TControlPeer> CreateLabelPeer(TControl& c) override { return win32::CreateLabelPeer(c); }
+    std::unique_ptr<TControlPeer> CreateButtonPeer(TControl& c) override { return win32::CreateButtonPeer(c); }
+    std::unique_ptr<TControlPeer> CreateRadioButtonPeer(TControl& c) override { return win32::CreateRadioButtonPeer(c); }
 
 private:
     TApplication& FApplication;

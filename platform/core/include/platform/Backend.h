@@ -56,8 +56,13 @@ public:
     virtual int MessageBox(std::string_view text, std::string_view caption, int flags) = 0;
     // Dots per inch the layout is scaled to (the form was laid out for 96).
     virtual int ScreenPixelsPerInch() = 0;
-    // Creates the native side of a control whose parent already has one.
-    virtual std::unique_ptr<TControlPeer> CreatePeer(TControl& control) = 0;
+    // Creates the native side of a control whose parent already has one;
+    // the core picks the kind (CreatePeer in Controls.cpp).
+    virtual std::unique_ptr<TControlPeer> CreateFormPeer(TControl& form) = 0;
+    virtual std::unique_ptr<TControlPeer> CreateContainerPeer(TControl& notebookOrPage) = 0;
+    virtual std::unique_ptr<TControlPeer> CreateLabelPeer(TControl& label) = 0;
+    virtual std::unique_ptr<TControlPeer> CreateButtonPeer(TControl& button) = 0;
+    virtual std::unique_ptr<TControlPeer> CreateRadioButtonPeer(TControl& radio) = 0;
 };
 
 namespace backend {
