@@ -20,10 +20,8 @@ public:
     TFuzzedForm() : TfmMain(nullptr) {}
 
     void Read(std::string_view text) {
-        TPublisher published(*this);
-        Publish(published);
         try {
-            ReadForm(*this, ClassName, published, text, "fuzzed form");
+            ReadFormText(ClassName, text, "fuzzed form");
         } catch (const EFormError&) {
             // Nothing half-built: no component and no field left over.
             if (ComponentCount() != 0 || nbMain || acClick || laRankText) {

@@ -18,11 +18,7 @@ public:
     TRadioButton* rbTwo = nullptr;
     TButton* bnGo = nullptr;
 
-    void Read(std::string_view text) {
-        TPublisher p(*this);
-        Publish(p);
-        ReadForm(*this, "TSlotsForm", p, text, "form TSLOTSFORM");
-    }
+    void Read(std::string_view text) { ReadFormText("TSlotsForm", text, "form TSLOTSFORM"); }
 
 protected:
     void Publish(TPublisher& p) override {

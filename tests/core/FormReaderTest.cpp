@@ -18,11 +18,7 @@ public:
     void Go(TObject*) { ++goes; }
     void Query(TObject*, bool& CanClose) { CanClose = false; }
 
-    void Read(std::string_view text) {
-        TPublisher p(*this);
-        Publish(p);
-        ReadForm(*this, "TTestForm", p, text, "form TTESTFORM");
-    }
+    void Read(std::string_view text) { ReadFormText("TTestForm", text, "form TTESTFORM"); }
 
 protected:
     void Publish(TPublisher& p) override {

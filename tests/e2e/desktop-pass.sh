@@ -21,13 +21,18 @@ key() { xdotool key "$@"; sleep 0.2; }
 # display is ours alone, so its name finds it.
 owner() { if [ $# -gt 1 ]; then echo ""; else echo "$prog_pid"; fi; }
 
+# Starts the program and waits until its window has the focus.
+start_program() {
+    "$@" &
+    prog_pid=$!
+    wid=$(find_window "$(owner "$@")" '^Тест$')
+    xdotool windowactivate "$wid" 2>/dev/null || true
+    sleep 0.3
+}
+
 # Enter starts; on each question Space chooses the focused answer and Enter
 # confirms; the result page's Enter is "Выход".
-"$@" &
-prog_pid=$!
-wid=$(find_window "$(owner "$@")" '^Тест$')
-xdotool windowactivate "$wid" 2>/dev/null || true
-sleep 0.3
+start_program "$@"
 key Return
 for _ in 1 2 3 4 5 6; do
     key Tab      # to the answers, unless the focus is there already
@@ -38,11 +43,7 @@ key Return
 expect_exit_0 "whole pass"
 echo "ok   whole pass by keyboard, exit 0"
 
-"$@" &
-prog_pid=$!
-wid=$(find_window "$(owner "$@")" '^Тест$')
-xdotool windowactivate "$wid" 2>/dev/null || true
-sleep 0.3
+start_program "$@"
 key Return
 key alt+F4
 find_window "$(owner "$@")" '^Запрос$' >/dev/null || fail "no confirmation box"

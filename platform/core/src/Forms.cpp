@@ -45,9 +45,13 @@ void TCustomForm::ReadFormResource(std::string_view className) {
     TResourceStream stream(HInstance, resName, RT_RCDATA);
     AnsiString text(std::size_t(stream.Size()), '\0');
     if (!text.empty()) stream.ReadBuffer(text.data(), stream.Size());
+    ReadFormText(className, text, "form " + resName);
+}
+
+void TCustomForm::ReadFormText(std::string_view className, std::string_view text, const AnsiString& source) {
     TPublisher published(*this);
     Publish(published);
-    ReadForm(*this, AnsiString(className), published, text, "form " + resName);
+    ReadForm(*this, AnsiString(className), published, text, source);
 }
 
 void TCustomForm::HandleNeeded() {

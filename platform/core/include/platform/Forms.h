@@ -95,6 +95,9 @@ public:
     // Reads the form resource named after the class (in capitals) and builds
     // the tree it describes into this form.
     void ReadFormResource(std::string_view className);
+    // Builds the tree a form description gives into this form; source names
+    // the description in error messages.
+    void ReadFormText(std::string_view className, std::string_view text, const AnsiString& source);
 
     void Show();
     void Hide();
