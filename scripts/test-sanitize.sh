@@ -5,5 +5,5 @@
 set -eu
 cd "$(dirname "$0")/.."
 cmake --preset sanitize -DRUDENESS_FUZZ_SECONDS="${FUZZ_SECONDS:-30}"
-cmake --build --preset sanitize -j "$(nproc)"
-ctest --preset sanitize -j "$(nproc)"
+cmake --build --preset sanitize -j "${JOBS:-$(nproc)}"
+ctest --preset sanitize -j "${JOBS:-$(nproc)}"

@@ -4,5 +4,5 @@ set -eu
 cd "$(dirname "$0")/.."
 scripts/deps-win32.sh
 cmake --preset windows -DRUDENESS_TESTS=ON
-cmake --build --preset windows -j "$(nproc)"
-ctest --preset windows -j "$(nproc)"
+cmake --build --preset windows -j "${JOBS:-$(nproc)}"
+ctest --preset windows -j "${JOBS:-$(nproc)}"

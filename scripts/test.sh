@@ -6,11 +6,11 @@ set -eu
 cd "$(dirname "$0")/.."
 scripts/deps.sh test
 cmake --preset default -DRUDENESS_TESTS=ON
-cmake --build --preset default -j "$(nproc)"
+cmake --build --preset default -j "${JOBS:-$(nproc)}"
 # On CI (a throwaway machine, as root) the Debian package is installed too.
 if [ "${CI:-}" = true ] && [ "$(id -u)" -eq 0 ]; then
     scripts/package-test.sh
 fi
-ctest --preset default -j "$(nproc)"
+ctest --preset default -j "${JOBS:-$(nproc)}"
 scripts/test-windows.sh
 scripts/test-sanitize.sh
