@@ -16,7 +16,12 @@ namespace {
 
 class TFormWidget : public QWidget {
 public:
-    explicit TFormWidget(TCustomForm& form) : QWidget(nullptr, Flags(form)), FForm(form) {}
+    // A dialog frame: title, system menu and close button; no minimise or
+    // maximise. The size is fixed by the peer.
+    explicit TFormWidget(TCustomForm& form)
+        : QWidget(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                               Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint),
+          FForm(form) {}
 
 protected:
     void closeEvent(QCloseEvent* event) override {
@@ -37,14 +42,6 @@ protected:
     }
 
 private:
-    static Qt::WindowFlags Flags(const TCustomForm& form) {
-        if (form.BorderStyle() != TFormBorderStyle::bsDialog) return Qt::Window;
-        // A dialog frame: title, system menu and close button; no minimise
-        // or maximise. The size is fixed by the peer.
-        return Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-               Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint;
-    }
-
     TCustomForm& FForm;
 };
 
@@ -60,10 +57,7 @@ public:
         if (!w) return;
         switch (what) {
             case TChange::Bounds:
-                if (FForm.BorderStyle() == TFormBorderStyle::bsDialog || FForm.BorderStyle() == TFormBorderStyle::bsSingle)
-                    w->setFixedSize(FForm.ClientWidth(), FForm.ClientHeight());
-                else
-                    w->resize(FForm.ClientWidth(), FForm.ClientHeight());
+                w->setFixedSize(FForm.ClientWidth(), FForm.ClientHeight());
                 if (!w->isVisible()) Place();
                 return;
             case TChange::Visible:
@@ -90,12 +84,10 @@ public:
 private:
     void Place() {
         QWidget* w = Widget();
-        if (FForm.Position() == TPosition::poScreenCenter) {
-            if (const QScreen* screen = QGuiApplication::primaryScreen()) {
-                const QRect area = screen->availableGeometry();
-                w->move(area.center() - QPoint(FForm.ClientWidth() / 2, FForm.ClientHeight() / 2));
-                return;
-            }
+        if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+            const QRect area = screen->availableGeometry();
+            w->move(area.center() - QPoint(FForm.ClientWidth() / 2, FForm.ClientHeight() / 2));
+            return;
         }
         w->move(FForm.Left(), FForm.Top());
     }
