@@ -53,7 +53,10 @@ void TControl::SetParent(TWinControl* parent) {
     if (FPeer) throw EInvalidOperation("control " + Name() + " cannot change parent once shown");
     if (FParent) std::erase(FParent->FControls, this);
     FParent = parent;
-    if (FParent) FParent->FControls.push_back(this);
+    if (FParent) {
+        FParent->FControls.push_back(this);
+        FParent->ControlInserted(*this);
+    }
 }
 
 void TControl::SetBounds(int left, int top, int width, int height) {
@@ -133,13 +136,6 @@ void TControl::ScaleBy(int m, int d) {
     Changed(TChange::Font);
 }
 
-void TControl::AnchorMove(int dw, int dh) {
-    int l = FLeft, t = FTop, w = FWidth, h = FHeight;
-    if (FAnchors & akRight) ((FAnchors & akLeft) ? w : l) += dw;
-    if (FAnchors & akBottom) ((FAnchors & akTop) ? h : t) += dh;
-    SetBounds(l, t, w, h);
-}
-
 TWinControl::~TWinControl() {
     // Owned components first, while this control is still whole; then
     // children owned elsewhere lose their native side with ours.
@@ -149,13 +145,6 @@ TWinControl::~TWinControl() {
         child->FParent = nullptr;
     }
     FControls.clear();
-}
-
-void TWinControl::SetBounds(int left, int top, int width, int height) {
-    const int dw = width - Width(), dh = height - Height();
-    TControl::SetBounds(left, top, width, height);
-    if (dw || dh)
-        for (TControl* child : FControls) child->AnchorMove(dw, dh);
 }
 
 void TWinControl::CreateHandles(TApplicationPeer& backend) {

@@ -68,14 +68,10 @@ void TCustomForm::HandleNeeded() {
 
 void TCustomForm::Show() {
     HandleNeeded();
-    FShowing = true;
     SetVisible(true);
 }
 
-void TCustomForm::Hide() {
-    FShowing = false;
-    SetVisible(false);
-}
+void TCustomForm::Hide() { SetVisible(false); }
 
 bool TCustomForm::CloseQuery() {
     if (FInCloseQuery) return false;

@@ -25,8 +25,8 @@ namespace platform {
 enum TAnchorKind : std::uint8_t { akLeft = 1, akTop = 2, akRight = 4, akBottom = 8 };
 using TAnchors = std::uint8_t;
 
-enum class TAlignment { taLeftJustify, taRightJustify, taCenter };
-enum class TTextLayout { tlTop, tlCenter, tlBottom };
+enum class TAlignment { taLeftJustify, taCenter };
+enum class TTextLayout { tlTop, tlCenter };
 
 class TWinControl;
 class TLabel;
@@ -53,6 +53,8 @@ public:
     void SetWidth(int v) { SetBounds(FLeft, FTop, v, FHeight); }
     void SetHeight(int v) { SetBounds(FLeft, FTop, FWidth, v); }
 
+    // Kept as the form gives them: the window has a fixed size, so no
+    // control ever follows its parent's edges.
     TAnchors Anchors() const { return FAnchors; }
     void SetAnchors(TAnchors anchors) { FAnchors = anchors; }
 
@@ -88,8 +90,6 @@ public:
     virtual void CreateHandles(TApplicationPeer& backend);
     // Multiplies geometry and own fonts by m / d, for the screen's density.
     virtual void ScaleBy(int m, int d);
-    // The parent's size changed by dw, dh: follows the anchors.
-    void AnchorMove(int dw, int dh);
 
 protected:
     friend class TWinControl;
@@ -125,12 +125,13 @@ public:
     int TabOrder() const { return FTabOrder; }
     void SetTabOrder(int order) { FTabOrder = order; }
 
-    void SetBounds(int left, int top, int width, int height) override;
     void CreateHandles(TApplicationPeer& backend) override;
     void ScaleBy(int m, int d) override;
 
 protected:
     void FontChanged() override;
+    // A control has just taken this one as its parent.
+    virtual void ControlInserted(TControl&) {}
 
 private:
     friend class TControl;

@@ -62,7 +62,7 @@ public:
     bool Default() const { return FDefault; }
     void SetDefault(bool d);
 
-    TNotifyEvent OnClick;
+    // Executes the action, if any.
     void Click() override;
 
 private:
@@ -92,8 +92,6 @@ public:
     void UserCheck();
     // The user pressed an arrow: step is +1 or -1 in tab order.
     void MoveInGroup(int step);
-
-    TNotifyEvent OnClick;
 
     std::vector<TRadioButton*> Group() const;
     // The caption of the label that describes the group.
