@@ -73,10 +73,14 @@ void TQtPeer::Changed(TChange what) {
         case TChange::Enabled: FWidget->setEnabled(FControl.Enabled()); break;
         case TChange::Font: {
             FWidget->setFont(ToQFont(FControl.Font()));
+            // The form's colour is that of an available control: the
+            // Disabled group stays the style's, so unavailable looks it.
             QPalette p = FWidget->palette();
             const QColor text = ToQColor(FControl.Font().Color);
-            p.setColor(QPalette::WindowText, text);
-            p.setColor(QPalette::ButtonText, text);
+            for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive}) {
+                p.setColor(group, QPalette::WindowText, text);
+                p.setColor(group, QPalette::ButtonText, text);
+            }
             FWidget->setPalette(p);
             break;
         }

@@ -5,6 +5,7 @@
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QScreen>
+#include <algorithm>
 
 #include "QtControlPeer.h"
 #include "QtText.h"
@@ -85,8 +86,15 @@ private:
     void Place() {
         QWidget* w = Widget();
         if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+            // move() places the frame, known only once the window manager
+            // has framed the window; until then the client's size.
             const QRect area = screen->availableGeometry();
-            w->move(area.center() - QPoint(FForm.ClientWidth() / 2, FForm.ClientHeight() / 2));
+            const QSize size = w->frameGeometry().size();
+            const QPoint centred = area.center() - QPoint(size.width() / 2, size.height() / 2);
+            // Larger than the screen: the frame's top-left, and with it the
+            // title bar, stay on the screen.
+            w->move(std::max(area.left(), std::min(centred.x(), area.right() + 1 - size.width())),
+                    std::max(area.top(), std::min(centred.y(), area.bottom() + 1 - size.height())));
             return;
         }
         w->move(FForm.Left(), FForm.Top());
@@ -97,8 +105,8 @@ private:
 
 }  // namespace
 
-std::unique_ptr<TControlPeer> CreateFormPeer(TControl& control) {
-    return std::make_unique<TFormPeer>(static_cast<TCustomForm&>(control));
-}
-
 }  // namespace platform::qt
+
+std::unique_ptr<platform::TControlPeer> platform::backend::CreatePeer(TCustomForm& form) {
+    return std::make_unique<qt::TFormPeer>(form);
+}

@@ -1,12 +1,14 @@
 // A form as a top-level window.
 // - A dialog frame: caption, system menu and close button; no minimise or
 //   maximise; fixed size. The core's size is the client area.
-// - Centred on the work area when first shown.
+// - Centred on the work area when first shown, its top-left corner kept
+//   on it.
 // - Close requests (title bar, Alt+F4, system menu) go to the core's Close,
 //   which runs the close query and hides the window when it may close; the
 //   end of the desktop session asks the same query.
 // - The focus comes back to the control that had it when the window is
 //   activated again; at first to the first tab stop.
+#include <algorithm>
 #include <tuple>
 
 #include "Win32Keyboard.h"
@@ -36,8 +38,12 @@ protected:
         const int width = r.right - r.left, height = r.bottom - r.top;
         RECT work{};
         SystemParametersInfoW(SPI_GETWORKAREA, 0, &work, 0);
-        const int left = work.left + (work.right - work.left - width) / 2;
-        const int top = work.top + (work.bottom - work.top - height) / 2;
+        // Larger than the work area: the top-left corner, and with it the
+        // title bar, stay on it.
+        const int left =
+            std::max(work.left, std::min(work.left + (work.right - work.left - width) / 2, work.right - width));
+        const int top =
+            std::max(work.top, std::min(work.top + (work.bottom - work.top - height) / 2, work.bottom - height));
         // Once shown, the window stays where it is and only changes size.
         const UINT keep = IsWindowVisible(hwnd) ? SWP_NOMOVE : 0;
         SetWindowPos(hwnd, nullptr, left, top, width, height, SWP_NOZORDER | SWP_NOACTIVATE | keep);
@@ -116,8 +122,8 @@ private:
 
 }  // namespace
 
-std::unique_ptr<TControlPeer> CreateFormPeer(TControl& control) {
-    return std::make_unique<TFormPeer>(static_cast<TCustomForm&>(control));
-}
-
 }  // namespace platform::win32
+
+std::unique_ptr<platform::TControlPeer> platform::backend::CreatePeer(TCustomForm& form) {
+    return std::make_unique<win32::TFormPeer>(form);
+}
