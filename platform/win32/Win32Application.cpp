@@ -81,6 +81,8 @@ public:
         return GetDeviceCaps(dc.Get(), LOGPIXELSY);
     }
 
+    int DoubleClickTime() override { return int(GetDoubleClickTime()); }
+
     std::unique_ptr<TControlPeer> CreateFormPeer(TControl& c) override { return win32::CreateFormPeer(c); }
     std::unique_ptr<TControlPeer> CreateContainerPeer(TControl& c) override { return win32::CreateContainerPeer(c); }
     std::unique_ptr<TControlPeer> CreateLabelPeer(TControl& c) override { return win32::CreateLabelPeer(c); }

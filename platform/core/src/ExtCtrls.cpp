@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "platform/Forms.h"
+
 namespace platform {
 
 void TNotebook::AddPage(TPage& page) {
@@ -14,6 +16,8 @@ void TNotebook::SetPageIndex(int index) {
     if (index < 0 || index >= PageCount())
         throw ERangeError("page index " + std::to_string(index) + " outside the notebook " + Name() + " (" +
                           std::to_string(PageCount()) + " pages)");
+    if (index != FPageIndex)
+        if (TCustomForm* form = GetParentForm(*this)) form->PageChanged();
     FPageIndex = index;
     // Show the new page before hiding the old, so focus can move onto it.
     FPages[std::size_t(index)]->SetVisible(true);
