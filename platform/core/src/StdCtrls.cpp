@@ -97,10 +97,7 @@ void TButton::SetDefault(bool d) {
 
 void TButton::Click() {
     if (const TCustomForm* form = GetParentForm(*this); form && form->PageJustChanged()) return;
-    if (FAction)
-        FAction->Execute();
-    else if (OnClick)
-        OnClick(this);
+    if (FAction) FAction->Execute();
 }
 
 void TButton::ActionChanged(TAction& action) {
@@ -159,7 +156,6 @@ void TRadioButton::GroupChanged() {
 void TRadioButton::UserCheck() {
     if (!Enabled()) return;
     SetChecked(true);
-    if (OnClick) OnClick(this);
 }
 
 void TRadioButton::MoveInGroup(int step) {
