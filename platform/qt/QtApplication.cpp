@@ -11,6 +11,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QSessionManager>
+#include <QStyleHints>
 #include <QTranslator>
 #include <cstdio>
 #include <cstdlib>
@@ -135,6 +136,8 @@ public:
         // pixels of 96 dots per inch.
         return 96;
     }
+
+    int DoubleClickTime() override { return QGuiApplication::styleHints()->mouseDoubleClickInterval(); }
 
 private:
     static QMessageBox::Icon Icon(int flags) {
