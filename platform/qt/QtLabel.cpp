@@ -57,8 +57,8 @@ private:
 };
 }  // namespace
 
-std::unique_ptr<TControlPeer> CreateLabelPeer(TControl& control) {
-    return std::make_unique<TLabelPeer>(static_cast<TLabel&>(control));
-}
-
 }  // namespace platform::qt
+
+std::unique_ptr<platform::TControlPeer> platform::backend::CreatePeer(TLabel& label) {
+    return std::make_unique<qt::TLabelPeer>(label);
+}

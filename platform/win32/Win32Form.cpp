@@ -122,8 +122,8 @@ private:
 
 }  // namespace
 
-std::unique_ptr<TControlPeer> CreateFormPeer(TControl& control) {
-    return std::make_unique<TFormPeer>(static_cast<TCustomForm&>(control));
-}
-
 }  // namespace platform::win32
+
+std::unique_ptr<platform::TControlPeer> platform::backend::CreatePeer(TCustomForm& form) {
+    return std::make_unique<win32::TFormPeer>(form);
+}

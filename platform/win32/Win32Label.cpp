@@ -87,10 +87,6 @@ void PaintLabels(const TWinControl& parent, HDC dc) {
         if (auto* peer = dynamic_cast<TLabelPeer*>(parent.Controls(i)->Peer())) peer->Paint(dc);
 }
 
-std::unique_ptr<TControlPeer> CreateLabelPeer(TControl& control) {
-    return std::make_unique<TLabelPeer>(static_cast<TLabel&>(control));
-}
-
 HWND NativeHandle(const TControl& control) { return TWin32Peer::HandleOf(&control); }
 
 std::wstring LabelText(const TLabel& label) {
@@ -108,3 +104,7 @@ bool LabelShown(const TLabel& label) {
 }
 
 }  // namespace platform::win32
+
+std::unique_ptr<platform::TControlPeer> platform::backend::CreatePeer(TLabel& label) {
+    return std::make_unique<win32::TLabelPeer>(label);
+}

@@ -87,7 +87,7 @@ public:
 
     TControlPeer* Peer() const { return FPeer.get(); }
     // Creates the native side of this control (and of its children).
-    virtual void CreateHandles(TApplicationPeer& backend);
+    virtual void CreateHandles();
     // Multiplies geometry and own fonts by m / d, for the screen's density.
     virtual void ScaleBy(int m, int d);
 
@@ -99,6 +99,8 @@ protected:
     }
     virtual void FontChanged();
     virtual void CaptionChanged() {}
+    // The backend's peer of this kind of control: backend::CreatePeer(*this).
+    virtual std::unique_ptr<TControlPeer> CreatePeer() = 0;
 
 private:
     TWinControl* FParent = nullptr;
@@ -125,7 +127,7 @@ public:
     int TabOrder() const { return FTabOrder; }
     void SetTabOrder(int order) { FTabOrder = order; }
 
-    void CreateHandles(TApplicationPeer& backend) override;
+    void CreateHandles() override;
     void ScaleBy(int m, int d) override;
 
 protected:

@@ -13,6 +13,9 @@ public:
     void SetBounds(int left, int top, int width, int height) override;
     // The caption names the page for the program; the user never sees it.
     AnsiString AccessibleName() const override { return {}; }
+
+protected:
+    std::unique_ptr<TControlPeer> CreatePeer() override { return backend::CreatePeer(*this); }
 };
 
 // The pages are the notebook's TPage children, in the order they joined.
@@ -34,6 +37,7 @@ public:
 protected:
     // A page that joins is shown only if it is the current one.
     void ControlInserted(TControl& child) override;
+    std::unique_ptr<TControlPeer> CreatePeer() override { return backend::CreatePeer(*this); }
 
 private:
     std::vector<TPage*> PageList() const;

@@ -115,6 +115,7 @@ public:
 protected:
     // A form class names its component fields and handlers here.
     virtual void Publish(TPublisher&) {}
+    std::unique_ptr<TControlPeer> CreatePeer() override { return backend::CreatePeer(*this); }
 
 private:
     int FPixelsPerInch = 96;

@@ -36,6 +36,7 @@ public:
 
 protected:
     void CaptionChanged() override;
+    std::unique_ptr<TControlPeer> CreatePeer() override { return backend::CreatePeer(*this); }
 
 private:
     friend class TControl;
@@ -64,6 +65,9 @@ public:
 
     // Executes the action, if any.
     void Click() override;
+
+protected:
+    std::unique_ptr<TControlPeer> CreatePeer() override { return backend::CreatePeer(*this); }
 
 private:
     void ActionChanged(TAction& action) override;
@@ -96,6 +100,9 @@ public:
     std::vector<TRadioButton*> Group() const;
     // The caption of the label that describes the group.
     AnsiString AccessibleDescription() const override;
+
+protected:
+    std::unique_ptr<TControlPeer> CreatePeer() override { return backend::CreatePeer(*this); }
 
 private:
     friend class TLabel;
