@@ -47,7 +47,7 @@ start_program "$@"
 key Return
 key alt+F4
 find_window "$(owner "$@")" '^Запрос$' >/dev/null || fail "no confirmation box"
-key n            # No
+key Escape       # No: the box's buttons are Russian on Qt, Windows' own under wine
 kill -0 "$prog_pid" 2>/dev/null || fail "No ended the program"
 key alt+F4
 find_window "$(owner "$@")" '^Запрос$' >/dev/null || fail "no second confirmation box"
