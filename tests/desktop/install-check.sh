@@ -16,7 +16,7 @@ entry=$share/applications/rudeness-test.desktop
 [ -x "$prefix/bin/rudeness-test" ] || fail "no bin/rudeness-test"
 [ -f "$entry" ] || fail "no desktop entry"
 set -- "$share"/metainfo/*.metainfo.xml
-[ $# -eq 1 ] && [ -f "$1" ] || fail "not exactly one metainfo file"
+{ [ $# -eq 1 ] && [ -f "$1" ]; } || fail "not exactly one metainfo file"
 metainfo=$1
 
 desktop-file-validate "$entry" || fail "desktop-file-validate"
