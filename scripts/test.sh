@@ -1,8 +1,8 @@
 #!/bin/sh
 # Checks the shell scripts, then builds the program with its tests and runs
-# them: the Linux build, then the
-# Windows executable cross-built and tested under wine, then the Linux build
-# again with the sanitizers, which also fuzzes the form reader for a while.
+# them: the Linux build, then the Windows executable cross-built and tested
+# under wine, then the Linux build again with the sanitizers, which also
+# fuzzes the form reader for a while.
 set -eu
 cd "$(dirname "$0")/.."
 scripts/deps.sh test
