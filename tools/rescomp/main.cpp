@@ -3,8 +3,9 @@
 //           [--replace TYPE:NAME=FILE]...
 // --cpp writes the table the embedded lookup reads, --rc a resource script
 // (with its binary files beside it) for windres, --header the identifiers of
-// the resource strings, --png each icon image as DIR/<GROUP>-<size>.png for
-// the desktop's icon theme. --omit leaves one resource out, --replace takes
+// the resource strings, --png the desktop's icon theme: each icon image as
+// DIR/<GROUP>-<size>.png, scaled up to 48, 64 and 128 pixels too, and
+// DIR/<GROUP>.svg. --omit leaves one resource out, --replace takes
 // one resource's bytes from FILE as they stand: for tests of a module that
 // lacks a resource or carries a damaged one.
 #include <algorithm>
@@ -162,9 +163,8 @@ int main(int argc, char** argv) {
             if (flag == "--rc") WriteFile(path, RcScript(module, path));
             if (flag == "--header") WriteFile(path, Header(module));
             if (flag == "--png")
-                for (const TModule::TPng& png : module.IconPngs)
-                    WriteFile(path / (png.Group + "-" + std::to_string(png.Size) + ".png"),
-                              std::string(png.File.begin(), png.File.end()));
+                for (const auto& [name, bytes] : module.ThemeFiles)
+                    WriteFile(path / name, std::string(bytes.begin(), bytes.end()));
         }
         return 0;
     } catch (const std::exception& e) {
