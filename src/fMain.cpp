@@ -31,7 +31,7 @@ void TfmMain::Publish(TPublisher& p) {
 
 void TfmMain::StartTest() {
     FScore = 0;
-    FQuestionIndex = 0;
+    FQuestionIndex = TQuestions::kLow;
     // Filled in before the page shows.
     ShowQuestion();
     nbMain->SetPageIndex(1);
@@ -58,7 +58,7 @@ std::int16_t TfmMain::GetSelectedAnswer() {
 void TfmMain::AcceptAnswer() {
     const std::int16_t answer = GetSelectedAnswer();
     FScore += Questions[FQuestionIndex].Answers[answer].Score;
-    if (FQuestionIndex >= 5) {
+    if (FQuestionIndex >= TQuestions::kHigh) {
         ShowResult();
         return;
     }
@@ -68,8 +68,8 @@ void TfmMain::AcceptAnswer() {
 
 void TfmMain::ShowResult() {
     // The highest-numbered rank that holds the total; rank 1 when none does.
-    int n = 1;
-    for (int r = 4; r >= 1; --r)
+    int n = TRanks::kLow;
+    for (int r = TRanks::kHigh; r >= TRanks::kLow; --r)
         if (Ranks[r].MinScore <= FScore && Ranks[r].MaxScore >= FScore) {
             n = r;
             break;

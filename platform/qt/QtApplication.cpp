@@ -129,12 +129,6 @@ public:
         return 96;
     }
 
-    std::unique_ptr<TControlPeer> CreateFormPeer(TControl& c) override { return qt::CreateFormPeer(c); }
-    std::unique_ptr<TControlPeer> CreateContainerPeer(TControl& c) override { return qt::CreateContainerPeer(c); }
-    std::unique_ptr<TControlPeer> CreateLabelPeer(TControl& c) override { return qt::CreateLabelPeer(c); }
-    std::unique_ptr<TControlPeer> CreateButtonPeer(TControl& c) override { return qt::CreateButtonPeer(c); }
-    std::unique_ptr<TControlPeer> CreateRadioButtonPeer(TControl& c) override { return qt::CreateRadioButtonPeer(c); }
-
 private:
     static QMessageBox::Icon Icon(int flags) {
         switch (flags & 0xF0) {

@@ -31,8 +31,8 @@ private:
 };
 }  // namespace
 
-std::unique_ptr<TControlPeer> CreateButtonPeer(TControl& control) {
-    return std::make_unique<TButtonPeer>(static_cast<TButton&>(control));
-}
-
 }  // namespace platform::qt
+
+std::unique_ptr<platform::TControlPeer> platform::backend::CreatePeer(TButton& button) {
+    return std::make_unique<qt::TButtonPeer>(button);
+}

@@ -1,6 +1,7 @@
 // Notebooks and their pages: plain containers. The core shows one page and
 // hides the others; the pages need nothing else from Qt.
 #include "QtControlPeer.h"
+#include "platform/ExtCtrls.h"
 
 namespace platform::qt {
 
@@ -13,8 +14,11 @@ public:
 };
 }  // namespace
 
-std::unique_ptr<TControlPeer> CreateContainerPeer(TControl& control) {
-    return std::make_unique<TContainerPeer>(control);
-}
-
 }  // namespace platform::qt
+
+namespace platform::backend {
+
+std::unique_ptr<TControlPeer> CreatePeer(TNotebook& notebook) { return std::make_unique<qt::TContainerPeer>(notebook); }
+std::unique_ptr<TControlPeer> CreatePeer(TPage& page) { return std::make_unique<qt::TContainerPeer>(page); }
+
+}  // namespace platform::backend

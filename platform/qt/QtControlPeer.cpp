@@ -20,10 +20,6 @@ QString ToQLines(std::string_view ansi) {
     return ToQString(ansi).replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
 }
 
-AnsiString FromQString(const QString& text) {
-    return cp1251::FromUtf16(std::u16string_view(reinterpret_cast<const char16_t*>(text.utf16()), std::size_t(text.size())));
-}
-
 QColor ToQColor(TColor color) {
     if (!IsSystemColor(color)) return QColor(color & 0xFF, (color >> 8) & 0xFF, (color >> 16) & 0xFF);
     const QPalette p = QApplication::palette();
@@ -42,9 +38,6 @@ QFont ToQFont(const TFont& font) {
     // Negative heights are character heights in pixels.
     f.setPixelSize(std::max(1, font.Height < 0 ? -font.Height : font.Height));
     f.setBold(font.Style & fsBold);
-    f.setItalic(font.Style & fsItalic);
-    f.setUnderline(font.Style & fsUnderline);
-    f.setStrikeOut(font.Style & fsStrikeOut);
     return f;
 }
 }  // namespace
@@ -80,10 +73,14 @@ void TQtPeer::Changed(TChange what) {
         case TChange::Enabled: FWidget->setEnabled(FControl.Enabled()); break;
         case TChange::Font: {
             FWidget->setFont(ToQFont(FControl.Font()));
+            // The form's colour is that of an available control: the
+            // Disabled group stays the style's, so unavailable looks it.
             QPalette p = FWidget->palette();
             const QColor text = ToQColor(FControl.Font().Color);
-            p.setColor(QPalette::WindowText, text);
-            p.setColor(QPalette::ButtonText, text);
+            for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive}) {
+                p.setColor(group, QPalette::WindowText, text);
+                p.setColor(group, QPalette::ButtonText, text);
+            }
             FWidget->setPalette(p);
             break;
         }

@@ -34,11 +34,6 @@ private:
     QPointer<QWidget> FWidget;
 };
 
-std::unique_ptr<TControlPeer> CreateFormPeer(TControl& control);
-std::unique_ptr<TControlPeer> CreateContainerPeer(TControl& control);
-std::unique_ptr<TControlPeer> CreateLabelPeer(TControl& control);
-std::unique_ptr<TControlPeer> CreateButtonPeer(TControl& control);
-std::unique_ptr<TControlPeer> CreateRadioButtonPeer(TControl& control);
 
 // Describes our radio buttons and windows to screen readers; once, after
 // QApplication exists.

@@ -5,6 +5,7 @@
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QScreen>
+#include <algorithm>
 
 #include "QtControlPeer.h"
 #include "QtText.h"
@@ -16,7 +17,12 @@ namespace {
 
 class TFormWidget : public QWidget {
 public:
-    explicit TFormWidget(TCustomForm& form) : QWidget(nullptr, Flags(form)), FForm(form) {}
+    // A dialog frame: title, system menu and close button; no minimise or
+    // maximise. The size is fixed by the peer.
+    explicit TFormWidget(TCustomForm& form)
+        : QWidget(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                               Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint),
+          FForm(form) {}
 
 protected:
     void closeEvent(QCloseEvent* event) override {
@@ -37,14 +43,6 @@ protected:
     }
 
 private:
-    static Qt::WindowFlags Flags(const TCustomForm& form) {
-        if (form.BorderStyle() != TFormBorderStyle::bsDialog) return Qt::Window;
-        // A dialog frame: title, system menu and close button; no minimise
-        // or maximise. The size is fixed by the peer.
-        return Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-               Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint;
-    }
-
     TCustomForm& FForm;
 };
 
@@ -60,10 +58,7 @@ public:
         if (!w) return;
         switch (what) {
             case TChange::Bounds:
-                if (FForm.BorderStyle() == TFormBorderStyle::bsDialog || FForm.BorderStyle() == TFormBorderStyle::bsSingle)
-                    w->setFixedSize(FForm.ClientWidth(), FForm.ClientHeight());
-                else
-                    w->resize(FForm.ClientWidth(), FForm.ClientHeight());
+                w->setFixedSize(FForm.ClientWidth(), FForm.ClientHeight());
                 if (!w->isVisible()) Place();
                 return;
             case TChange::Visible:
@@ -90,12 +85,17 @@ public:
 private:
     void Place() {
         QWidget* w = Widget();
-        if (FForm.Position() == TPosition::poScreenCenter) {
-            if (const QScreen* screen = QGuiApplication::primaryScreen()) {
-                const QRect area = screen->availableGeometry();
-                w->move(area.center() - QPoint(FForm.ClientWidth() / 2, FForm.ClientHeight() / 2));
-                return;
-            }
+        if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+            // move() places the frame, known only once the window manager
+            // has framed the window; until then the client's size.
+            const QRect area = screen->availableGeometry();
+            const QSize size = w->frameGeometry().size();
+            const QPoint centred = area.center() - QPoint(size.width() / 2, size.height() / 2);
+            // Larger than the screen: the frame's top-left, and with it the
+            // title bar, stay on the screen.
+            w->move(std::max(area.left(), std::min(centred.x(), area.right() + 1 - size.width())),
+                    std::max(area.top(), std::min(centred.y(), area.bottom() + 1 - size.height())));
+            return;
         }
         w->move(FForm.Left(), FForm.Top());
     }
@@ -105,8 +105,8 @@ private:
 
 }  // namespace
 
-std::unique_ptr<TControlPeer> CreateFormPeer(TControl& control) {
-    return std::make_unique<TFormPeer>(static_cast<TCustomForm&>(control));
-}
-
 }  // namespace platform::qt
+
+std::unique_ptr<platform::TControlPeer> platform::backend::CreatePeer(TCustomForm& form) {
+    return std::make_unique<qt::TFormPeer>(form);
+}

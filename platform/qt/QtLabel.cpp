@@ -34,12 +34,8 @@ protected:
                 break;
             }
             case TChange::Alignment: {
-                Qt::Alignment a = FLabel.Alignment() == TAlignment::taCenter         ? Qt::AlignHCenter
-                                  : FLabel.Alignment() == TAlignment::taRightJustify ? Qt::AlignRight
-                                                                                     : Qt::AlignLeft;
-                a |= FLabel.Layout() == TTextLayout::tlCenter   ? Qt::AlignVCenter
-                     : FLabel.Layout() == TTextLayout::tlBottom ? Qt::AlignBottom
-                                                                : Qt::AlignTop;
+                Qt::Alignment a = FLabel.Alignment() == TAlignment::taCenter ? Qt::AlignHCenter : Qt::AlignLeft;
+                a |= FLabel.Layout() == TTextLayout::tlCenter ? Qt::AlignVCenter : Qt::AlignTop;
                 l->setAlignment(a);
                 l->setWordWrap(FLabel.WordWrap());
                 break;
@@ -61,8 +57,8 @@ private:
 };
 }  // namespace
 
-std::unique_ptr<TControlPeer> CreateLabelPeer(TControl& control) {
-    return std::make_unique<TLabelPeer>(static_cast<TLabel&>(control));
-}
-
 }  // namespace platform::qt
+
+std::unique_ptr<platform::TControlPeer> platform::backend::CreatePeer(TLabel& label) {
+    return std::make_unique<qt::TLabelPeer>(label);
+}

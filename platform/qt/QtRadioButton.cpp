@@ -61,8 +61,8 @@ private:
 
 }  // namespace
 
-std::unique_ptr<TControlPeer> CreateRadioButtonPeer(TControl& control) {
-    return std::make_unique<TRadioPeer>(static_cast<TRadioButton&>(control));
-}
-
 }  // namespace platform::qt
+
+std::unique_ptr<platform::TControlPeer> platform::backend::CreatePeer(TRadioButton& radio) {
+    return std::make_unique<qt::TRadioPeer>(radio);
+}

@@ -11,7 +11,6 @@ namespace platform::qt {
 
 // Code page 1251 to Qt's UTF-16, whatever the locale.
 QString ToQString(std::string_view ansi);
-AnsiString FromQString(const QString& text);
 // A caption as Qt shows it: CR LF breaks a line, Qt wants LF alone.
 QString ToQLines(std::string_view ansi);
 

@@ -81,12 +81,6 @@ public:
         return GetDeviceCaps(dc.Get(), LOGPIXELSY);
     }
 
-    std::unique_ptr<TControlPeer> CreateFormPeer(TControl& c) override { return win32::CreateFormPeer(c); }
-    std::unique_ptr<TControlPeer> CreateContainerPeer(TControl& c) override { return win32::CreateContainerPeer(c); }
-    std::unique_ptr<TControlPeer> CreateLabelPeer(TControl& c) override { return win32::CreateLabelPeer(c); }
-    std::unique_ptr<TControlPeer> CreateButtonPeer(TControl& c) override { return win32::CreateButtonPeer(c); }
-    std::unique_ptr<TControlPeer> CreateRadioButtonPeer(TControl& c) override { return win32::CreateRadioButtonPeer(c); }
-
 private:
     TApplication& FApplication;
     // Entered once for the whole program; the annotation service is let go

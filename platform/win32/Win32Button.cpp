@@ -28,8 +28,8 @@ private:
 };
 }  // namespace
 
-std::unique_ptr<TControlPeer> CreateButtonPeer(TControl& control) {
-    return std::make_unique<TButtonPeer>(static_cast<TButton&>(control));
-}
-
 }  // namespace platform::win32
+
+std::unique_ptr<platform::TControlPeer> platform::backend::CreatePeer(TButton& button) {
+    return std::make_unique<win32::TButtonPeer>(button);
+}

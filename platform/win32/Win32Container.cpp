@@ -23,8 +23,11 @@ protected:
 };
 }  // namespace
 
-std::unique_ptr<TControlPeer> CreateContainerPeer(TControl& control) {
-    return std::make_unique<TContainerPeer>(control);
-}
-
 }  // namespace platform::win32
+
+namespace platform::backend {
+
+std::unique_ptr<TControlPeer> CreatePeer(TNotebook& notebook) { return std::make_unique<win32::TContainerPeer>(notebook); }
+std::unique_ptr<TControlPeer> CreatePeer(TPage& page) { return std::make_unique<win32::TContainerPeer>(page); }
+
+}  // namespace platform::backend

@@ -47,8 +47,7 @@ TFontHandle CreateFontFor(const TFont& font) {
     const BYTE charset = font.Charset == DEFAULT_CHARSET ? BYTE(RUSSIAN_CHARSET) : BYTE(font.Charset);
     const std::wstring face = FaceFor(ToWide(font.Name), charset);
     TFontHandle handle(CreateFontW(font.Height, 0, 0, 0, (font.Style & fsBold) ? FW_BOLD : FW_NORMAL,
-                                   (font.Style & fsItalic) != 0, (font.Style & fsUnderline) != 0,
-                                   (font.Style & fsStrikeOut) != 0, charset, OUT_DEFAULT_PRECIS,
+                                   FALSE, FALSE, FALSE, charset, OUT_DEFAULT_PRECIS,
                                    CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, DEFAULT_PITCH | FF_DONTCARE, face.c_str()));
     if (!handle) throw Exception("cannot create the font " + font.Name);
     return handle;

@@ -1,12 +1,14 @@
 // A form as a top-level window.
-// - bsDialog: caption, system menu and close button; no minimise or
+// - A dialog frame: caption, system menu and close button; no minimise or
 //   maximise; fixed size. The core's size is the client area.
-// - poScreenCenter: centred on the work area when first shown.
+// - Centred on the work area when first shown, its top-left corner kept
+//   on it.
 // - Close requests (title bar, Alt+F4, system menu) go to the core's Close,
 //   which runs the close query and hides the window when it may close; the
 //   end of the desktop session asks the same query.
 // - The focus comes back to the control that had it when the window is
 //   activated again; at first to the first tab stop.
+#include <algorithm>
 #include <tuple>
 
 #include "Win32Keyboard.h"
@@ -16,29 +18,14 @@ namespace platform::win32 {
 
 namespace {
 
-struct TFrame {
-    DWORD Style;
-    DWORD ExStyle;
-};
-
-TFrame FrameOf(TFormBorderStyle border) {
-    constexpr DWORD ex = WS_EX_CONTROLPARENT;
-    switch (border) {
-        case TFormBorderStyle::bsDialog:
-            return {WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU, ex | WS_EX_DLGMODALFRAME | WS_EX_WINDOWEDGE};
-        case TFormBorderStyle::bsSingle:
-            return {WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX | WS_MAXIMIZEBOX, ex};
-        case TFormBorderStyle::bsNone: return {WS_POPUP, ex};
-        case TFormBorderStyle::bsSizeable: break;
-    }
-    return {WS_OVERLAPPEDWINDOW, ex};
-}
+// The dialog frame.
+constexpr DWORD kFrameStyle = WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU;
+constexpr DWORD kFrameExStyle = WS_EX_CONTROLPARENT | WS_EX_DLGMODALFRAME | WS_EX_WINDOWEDGE;
 
 class TFormPeer final : public TWin32Peer {
 public:
     explicit TFormPeer(TCustomForm& form) : TWin32Peer(form), FForm(form) {
-        const TFrame frame = FrameOf(form.BorderStyle());
-        Create(kFormClass, frame.Style | WS_CLIPCHILDREN, frame.ExStyle);
+        Create(kFormClass, kFrameStyle | WS_CLIPCHILDREN, kFrameExStyle);
         SetIcons();
         SyncAll();
     }
@@ -46,17 +33,17 @@ public:
 protected:
     void ApplyBounds() override {
         HWND hwnd = Handle();
-        const TFrame frame = FrameOf(FForm.BorderStyle());
         RECT r{0, 0, FForm.ClientWidth(), FForm.ClientHeight()};
-        AdjustWindowRectEx(&r, frame.Style, FALSE, frame.ExStyle);
+        AdjustWindowRectEx(&r, kFrameStyle, FALSE, kFrameExStyle);
         const int width = r.right - r.left, height = r.bottom - r.top;
-        int left = FForm.Left(), top = FForm.Top();
-        if (FForm.Position() == TPosition::poScreenCenter) {
-            RECT work{};
-            SystemParametersInfoW(SPI_GETWORKAREA, 0, &work, 0);
-            left = work.left + (work.right - work.left - width) / 2;
-            top = work.top + (work.bottom - work.top - height) / 2;
-        }
+        RECT work{};
+        SystemParametersInfoW(SPI_GETWORKAREA, 0, &work, 0);
+        // Larger than the work area: the top-left corner, and with it the
+        // title bar, stay on it.
+        const int left =
+            std::max(work.left, std::min(work.left + (work.right - work.left - width) / 2, work.right - width));
+        const int top =
+            std::max(work.top, std::min(work.top + (work.bottom - work.top - height) / 2, work.bottom - height));
         // Once shown, the window stays where it is and only changes size.
         const UINT keep = IsWindowVisible(hwnd) ? SWP_NOMOVE : 0;
         SetWindowPos(hwnd, nullptr, left, top, width, height, SWP_NOZORDER | SWP_NOACTIVATE | keep);
@@ -135,8 +122,8 @@ private:
 
 }  // namespace
 
-std::unique_ptr<TControlPeer> CreateFormPeer(TControl& control) {
-    return std::make_unique<TFormPeer>(static_cast<TCustomForm&>(control));
-}
-
 }  // namespace platform::win32
+
+std::unique_ptr<platform::TControlPeer> platform::backend::CreatePeer(TCustomForm& form) {
+    return std::make_unique<win32::TFormPeer>(form);
+}

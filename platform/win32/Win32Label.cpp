@@ -48,9 +48,7 @@ public:
         SetTextColor(dc, FLabel.Enabled() ? ToColorRef(FLabel.Font().Color) : GetSysColor(COLOR_GRAYTEXT));
         // The text as it stands: no ampersand prefixes, as on the other backends.
         UINT format = DT_NOPREFIX | DT_EXPANDTABS;
-        format |= FLabel.Alignment() == TAlignment::taCenter         ? DT_CENTER
-                  : FLabel.Alignment() == TAlignment::taRightJustify ? DT_RIGHT
-                                                                     : DT_LEFT;
+        format |= FLabel.Alignment() == TAlignment::taCenter ? DT_CENTER : DT_LEFT;
         if (FLabel.WordWrap()) format |= DT_WORDBREAK;
         RECT text = bounds;
         if (FLabel.Layout() != TTextLayout::tlTop) {
@@ -58,7 +56,7 @@ public:
             RECT measured = bounds;
             DrawTextW(dc, FText.c_str(), int(FText.size()), &measured, format | DT_CALCRECT);
             const int free = (bounds.bottom - bounds.top) - (measured.bottom - measured.top);
-            text.top += FLabel.Layout() == TTextLayout::tlCenter ? free / 2 : free;
+            text.top += free / 2;
             text.bottom = text.top + (measured.bottom - measured.top);
         }
         DrawTextW(dc, FText.c_str(), int(FText.size()), &text, format | DT_NOCLIP);
@@ -89,10 +87,6 @@ void PaintLabels(const TWinControl& parent, HDC dc) {
         if (auto* peer = dynamic_cast<TLabelPeer*>(parent.Controls(i)->Peer())) peer->Paint(dc);
 }
 
-std::unique_ptr<TControlPeer> CreateLabelPeer(TControl& control) {
-    return std::make_unique<TLabelPeer>(static_cast<TLabel&>(control));
-}
-
 HWND NativeHandle(const TControl& control) { return TWin32Peer::HandleOf(&control); }
 
 std::wstring LabelText(const TLabel& label) {
@@ -110,3 +104,7 @@ bool LabelShown(const TLabel& label) {
 }
 
 }  // namespace platform::win32
+
+std::unique_ptr<platform::TControlPeer> platform::backend::CreatePeer(TLabel& label) {
+    return std::make_unique<win32::TLabelPeer>(label);
+}

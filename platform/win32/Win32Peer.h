@@ -73,10 +73,5 @@ private:
 // Labels have no window: their parent paints them, in creation order.
 void PaintLabels(const TWinControl& parent, HDC dc);
 
-std::unique_ptr<TControlPeer> CreateFormPeer(TControl& control);
-std::unique_ptr<TControlPeer> CreateContainerPeer(TControl& control);
-std::unique_ptr<TControlPeer> CreateLabelPeer(TControl& control);
-std::unique_ptr<TControlPeer> CreateButtonPeer(TControl& control);
-std::unique_ptr<TControlPeer> CreateRadioButtonPeer(TControl& control);
 
 }  // namespace platform::win32

@@ -148,6 +148,22 @@ const TBadForm kBadForms[] = {
     {"number_too_large", Replace(kGood, "Left = 8", "Left = 99999999999"),
      "form TTESTFORM line 8: number out of range"},
     {"empty", "", "form TTESTFORM line 1: expected 'object'"},
+    // Values the layer does not implement, because no form of the program uses them.
+    {"border_none", Replace(kGood, "  ClientWidth", "  BorderStyle = bsNone\n  ClientWidth"),
+     "form TTESTFORM line 3: unknown value bsNone"},
+    {"border_single", Replace(kGood, "  ClientWidth", "  BorderStyle = bsSingle\n  ClientWidth"),
+     "form TTESTFORM line 3: unknown value bsSingle"},
+    {"border_sizeable", Replace(kGood, "  ClientWidth", "  BorderStyle = bsSizeable\n  ClientWidth"),
+     "form TTESTFORM line 3: unknown value bsSizeable"},
+    {"position_designed", Replace(kGood, "  ClientWidth", "  Position = poDesigned\n  ClientWidth"),
+     "form TTESTFORM line 3: unknown value poDesigned"},
+    {"right_justified", Replace(kGood, "taCenter", "taRightJustify"),
+     "form TTESTFORM line 13: unknown value taRightJustify"},
+    {"bottom_layout", Replace(kGood, "WordWrap = True", "Layout = tlBottom"),
+     "form TTESTFORM line 17: unknown value tlBottom"},
+    {"italic", Replace(kGood, "[fsBold]", "[fsBold, fsItalic]"), "form TTESTFORM line 15: unknown set element fsItalic"},
+    {"underline", Replace(kGood, "[fsBold]", "[fsUnderline]"), "form TTESTFORM line 15: unknown set element fsUnderline"},
+    {"strike_out", Replace(kGood, "[fsBold]", "[fsStrikeOut]"), "form TTESTFORM line 15: unknown set element fsStrikeOut"},
 };
 
 TEST(FormReader, FaultsNameTheOffenderAndLineAndLeaveNothingBuilt) {

@@ -2,7 +2,9 @@
 #pragma once
 
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
+#include <map>
 
 #include "platform/Win32Api.h"
 
@@ -62,7 +64,43 @@ public:
         return c;
     }
 
+    int Width() const { return FWidth; }
+    int Height() const { return FHeight; }
+    COLORREF Pixel(int x, int y) const {
+        const std::uint32_t p = FBits[y * FWidth + x];
+        return RGB((p >> 16) & 0xFF, (p >> 8) & 0xFF, p & 0xFF);
+    }
+
+    // The most frequent colour inside the rectangle (the ground), and the
+    // pixel whose luminance lies farthest from it (the ink).
+    COLORREF Ground(const RECT& in) const {
+        std::map<COLORREF, int> counts;
+        ForEach(in, [&](int x, int y) { ++counts[Pixel(x, y)]; });
+        COLORREF best = 0;
+        int most = -1;
+        for (const auto& [colour, n] : counts)
+            if (n > most) best = colour, most = n;
+        return best;
+    }
+    COLORREF Ink(const RECT& in) const {
+        const double ground = Luma(Ground(in));
+        COLORREF best = 0;
+        double farthest = -1;
+        ForEach(in, [&](int x, int y) {
+            const double d = std::abs(Luma(Pixel(x, y)) - ground);
+            if (d > farthest) best = Pixel(x, y), farthest = d;
+        });
+        return best;
+    }
+    static double Luma(COLORREF c) { return 0.2126 * GetRValue(c) + 0.7152 * GetGValue(c) + 0.0722 * GetBValue(c); }
+
 private:
+    template <class F>
+    void ForEach(const RECT& in, F f) const {
+        for (int y = std::max(0L, in.top); y < std::min(LONG(FHeight), in.bottom); ++y)
+            for (int x = std::max(0L, in.left); x < std::min(LONG(FWidth), in.right); ++x) f(x, y);
+    }
+
     int FWidth = 0, FHeight = 0;
     HDC FDC = nullptr;
     HBITMAP FBitmap = nullptr;

@@ -1,6 +1,7 @@
 // What the Win32 backend paints: the shadowed headings, read back as pixels
 // from the page drawn into a bitmap.
 #include <algorithm>
+#include <cstdio>
 
 #include "../window/Pass.h"
 #include "PagePicture.h"
@@ -47,6 +48,34 @@ TEST_F(Painting, RankIsShadowed) {
     AnswerAll({5, 5, 5, 5, 5, 5});
     ASSERT_EQ(W().nbMain->PageIndex(), 2);
     ExpectShadowed(*W().nbMain->Pages(2), *W().laBackRank, *W().laFrontRank);
+}
+
+// Unavailable, the command's caption greys as a plain system button's does,
+// and takes its colour again once an answer is chosen.
+TEST_F(Painting, UnavailableAnswerLooksUnavailable) {
+    RunCommand(THow::Click);
+    ASSERT_FALSE(ButtonEnabled());
+    HWND button = win32::NativeHandle(*W().bnClick);
+    RECT r;
+    GetClientRect(button, &r);
+    const RECT inside{4, 4, r.right - 4, r.bottom - 4};
+    const COLORREF off = TPagePicture(button).Ink(inside);
+
+    wchar_t text[64];
+    GetWindowTextW(button, text, 64);
+    HWND plain = CreateWindowExW(0, L"BUTTON", text, WS_POPUP | BS_PUSHBUTTON | WS_DISABLED, 0, 0, r.right, r.bottom,
+                                 nullptr, nullptr, GetModuleHandleW(nullptr), nullptr);
+    SendMessageW(plain, WM_SETFONT, SendMessageW(button, WM_GETFONT, 0, 0), FALSE);
+    const COLORREF plainOff = TPagePicture(plain).Ink(inside);
+    DestroyWindow(plain);
+
+    Choose(*W().rbAnswer1);
+    ASSERT_TRUE(ButtonEnabled());
+    const COLORREF on = TPagePicture(button).Ink(inside);
+    std::printf("caption ink: unavailable %06lx, available %06lx, a plain unavailable button %06lx\n", off, on,
+                plainOff);
+    EXPECT_EQ(off, plainOff);
+    EXPECT_GT(std::abs(TPagePicture::Luma(off) - TPagePicture::Luma(on)), 50);
 }
 
 }  // namespace

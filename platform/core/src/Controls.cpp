@@ -2,26 +2,11 @@
 
 #include <algorithm>
 
-#include "platform/ExtCtrls.h"
-#include "platform/Forms.h"
-#include "platform/StdCtrls.h"
-
 #include "platform/StdCtrls.h"
 
 namespace platform {
 
 namespace {
-// The one place that maps the layer's classes to the kinds of native peer.
-std::unique_ptr<TControlPeer> CreatePeer(TApplicationPeer& backend, TControl& control) {
-    if (dynamic_cast<TCustomForm*>(&control)) return backend.CreateFormPeer(control);
-    if (dynamic_cast<TRadioButton*>(&control)) return backend.CreateRadioButtonPeer(control);
-    if (dynamic_cast<TButton*>(&control)) return backend.CreateButtonPeer(control);
-    if (dynamic_cast<TLabel*>(&control)) return backend.CreateLabelPeer(control);
-    if (dynamic_cast<TNotebook*>(&control) || dynamic_cast<TPage*>(&control))
-        return backend.CreateContainerPeer(control);
-    throw EInvalidOperation("no native peer for control " + control.Name());
-}
-
 int MulDiv(int value, int m, int d) {
     const long long p = static_cast<long long>(value) * m;
     return static_cast<int>(p >= 0 ? (p + d / 2) / d : (p - d / 2) / d);
@@ -53,7 +38,10 @@ void TControl::SetParent(TWinControl* parent) {
     if (FPeer) throw EInvalidOperation("control " + Name() + " cannot change parent once shown");
     if (FParent) std::erase(FParent->FControls, this);
     FParent = parent;
-    if (FParent) FParent->FControls.push_back(this);
+    if (FParent) {
+        FParent->FControls.push_back(this);
+        FParent->ControlInserted(*this);
+    }
 }
 
 void TControl::SetBounds(int left, int top, int width, int height) {
@@ -119,8 +107,8 @@ void TControl::FontChanged() { Changed(TChange::Font); }
 
 void TControl::Click() {}
 
-void TControl::CreateHandles(TApplicationPeer& backend) {
-    if (!FPeer) FPeer = CreatePeer(backend, *this);
+void TControl::CreateHandles() {
+    if (!FPeer) FPeer = CreatePeer();
 }
 
 void TControl::ScaleBy(int m, int d) {
@@ -131,13 +119,6 @@ void TControl::ScaleBy(int m, int d) {
     if (!FParentFont) FFont.Height = MulDiv(FFont.Height, m, d);
     Changed(TChange::Bounds);
     Changed(TChange::Font);
-}
-
-void TControl::AnchorMove(int dw, int dh) {
-    int l = FLeft, t = FTop, w = FWidth, h = FHeight;
-    if (FAnchors & akRight) ((FAnchors & akLeft) ? w : l) += dw;
-    if (FAnchors & akBottom) ((FAnchors & akTop) ? h : t) += dh;
-    SetBounds(l, t, w, h);
 }
 
 TWinControl::~TWinControl() {
@@ -151,17 +132,10 @@ TWinControl::~TWinControl() {
     FControls.clear();
 }
 
-void TWinControl::SetBounds(int left, int top, int width, int height) {
-    const int dw = width - Width(), dh = height - Height();
-    TControl::SetBounds(left, top, width, height);
-    if (dw || dh)
-        for (TControl* child : FControls) child->AnchorMove(dw, dh);
-}
-
-void TWinControl::CreateHandles(TApplicationPeer& backend) {
-    TControl::CreateHandles(backend);
+void TWinControl::CreateHandles() {
+    TControl::CreateHandles();
     // Creation order is the stacking order: later children lie above.
-    for (TControl* child : FControls) child->CreateHandles(backend);
+    for (TControl* child : FControls) child->CreateHandles();
 }
 
 void TWinControl::ScaleBy(int m, int d) {

@@ -4,26 +4,55 @@
 
 namespace platform {
 
-void TNotebook::AddPage(TPage& page) {
-    FPages.push_back(&page);
-    page.SetBounds(0, 0, Width(), Height());
-    page.SetVisible(int(FPages.size()) - 1 == FPageIndex);
+void TPage::SetBounds(int left, int top, int width, int height) {
+    if (auto* notebook = dynamic_cast<TNotebook*>(Parent()))
+        TWinControl::SetBounds(0, 0, notebook->Width(), notebook->Height());
+    else
+        TWinControl::SetBounds(left, top, width, height);
+}
+
+std::vector<TPage*> TNotebook::PageList() const {
+    std::vector<TPage*> pages;
+    for (int i = 0; i < ControlCount(); ++i)
+        if (auto* page = dynamic_cast<TPage*>(Controls(i))) pages.push_back(page);
+    return pages;
+}
+
+int TNotebook::PageCount() const { return int(PageList().size()); }
+
+namespace {
+[[noreturn]] void NoSuchPage(const TNotebook& notebook, int index) {
+    throw ERangeError("page index " + std::to_string(index) + " outside the notebook " + notebook.Name() + " (" +
+                      std::to_string(notebook.PageCount()) + " pages)");
+}
+}  // namespace
+
+TPage* TNotebook::Pages(int index) const {
+    const auto pages = PageList();
+    if (index < 0 || index >= int(pages.size())) NoSuchPage(*this, index);
+    return pages[std::size_t(index)];
 }
 
 void TNotebook::SetPageIndex(int index) {
-    if (index < 0 || index >= PageCount())
-        throw ERangeError("page index " + std::to_string(index) + " outside the notebook " + Name() + " (" +
-                          std::to_string(PageCount()) + " pages)");
+    const auto pages = PageList();
+    if (index < 0 || index >= int(pages.size())) NoSuchPage(*this, index);
     FPageIndex = index;
     // Show the new page before hiding the old, so focus can move onto it.
-    FPages[std::size_t(index)]->SetVisible(true);
-    for (int i = 0; i < PageCount(); ++i)
-        if (i != index) FPages[std::size_t(i)]->SetVisible(false);
+    pages[std::size_t(index)]->SetVisible(true);
+    for (TPage* page : pages)
+        if (page != pages[std::size_t(index)]) page->SetVisible(false);
 }
 
 void TNotebook::SetBounds(int left, int top, int width, int height) {
     TWinControl::SetBounds(left, top, width, height);
-    for (TPage* page : FPages) page->SetBounds(0, 0, Width(), Height());
+    for (TPage* page : PageList()) page->SetBounds(0, 0, Width(), Height());
+}
+
+void TNotebook::ControlInserted(TControl& child) {
+    auto* page = dynamic_cast<TPage*>(&child);
+    if (!page) return;
+    page->SetBounds(0, 0, Width(), Height());
+    page->SetVisible(PageCount() - 1 == FPageIndex);
 }
 
 }  // namespace platform

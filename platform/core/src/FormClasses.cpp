@@ -52,25 +52,19 @@ unsigned Set(const TValue& v, const std::array<std::pair<const char*, E>, N>& na
 
 const std::array<std::pair<const char*, TAnchorKind>, 4> kAnchors{
     {{"akLeft", akLeft}, {"akTop", akTop}, {"akRight", akRight}, {"akBottom", akBottom}}};
-const std::array<std::pair<const char*, TFontStyle>, 4> kFontStyles{
-    {{"fsBold", fsBold}, {"fsItalic", fsItalic}, {"fsUnderline", fsUnderline}, {"fsStrikeOut", fsStrikeOut}}};
+const std::array<std::pair<const char*, TFontStyle>, 1> kFontStyles{{{"fsBold", fsBold}}};
 const std::array<std::pair<const char*, TColor>, 4> kColors{{{"clBtnFace", clBtnFace},
                                                              {"clWindowText", clWindowText},
                                                              {"clActiveCaption", clActiveCaption},
                                                              {"clInactiveCaption", clInactiveCaption}}};
 const std::array<std::pair<const char*, int>, 1> kCharsets{{{"DEFAULT_CHARSET", DEFAULT_CHARSET}}};
-const std::array<std::pair<const char*, TAlignment>, 3> kAlignments{{{"taLeftJustify", TAlignment::taLeftJustify},
-                                                                     {"taRightJustify", TAlignment::taRightJustify},
-                                                                     {"taCenter", TAlignment::taCenter}}};
-const std::array<std::pair<const char*, TTextLayout>, 3> kLayouts{
-    {{"tlTop", TTextLayout::tlTop}, {"tlCenter", TTextLayout::tlCenter}, {"tlBottom", TTextLayout::tlBottom}}};
-const std::array<std::pair<const char*, TFormBorderStyle>, 4> kBorderStyles{
-    {{"bsNone", TFormBorderStyle::bsNone},
-     {"bsSingle", TFormBorderStyle::bsSingle},
-     {"bsSizeable", TFormBorderStyle::bsSizeable},
-     {"bsDialog", TFormBorderStyle::bsDialog}}};
-const std::array<std::pair<const char*, TPosition>, 2> kPositions{
-    {{"poDesigned", TPosition::poDesigned}, {"poScreenCenter", TPosition::poScreenCenter}}};
+const std::array<std::pair<const char*, TAlignment>, 2> kAlignments{
+    {{"taLeftJustify", TAlignment::taLeftJustify}, {"taCenter", TAlignment::taCenter}}};
+const std::array<std::pair<const char*, TTextLayout>, 2> kLayouts{
+    {{"tlTop", TTextLayout::tlTop}, {"tlCenter", TTextLayout::tlCenter}}};
+// A form is always a centred dialog: the one value each of these accepts.
+const std::array<std::pair<const char*, bool>, 1> kBorderStyles{{{"bsDialog", true}}};
+const std::array<std::pair<const char*, bool>, 1> kPositions{{{"poScreenCenter", true}}};
 
 TColor Color(const TValue& v, TBuildContext& ctx) {
     if (v.Kind == K::Integer) return TColor(v.Integer);
@@ -257,12 +251,9 @@ const TClassInfo& FormClass() {
              "ClientHeight",
              [](TCustomForm& f, const TValue& v, TBuildContext& ctx) { f.SetHeight(Int(v, ctx)); }),
          Prop<TCustomForm>("BorderStyle",
-                           [](TCustomForm& f, const TValue& v, TBuildContext& ctx) {
-                               f.SetBorderStyle(Enum(v, kBorderStyles, ctx));
-                           }),
-         Prop<TCustomForm>(
-             "Position",
-             [](TCustomForm& f, const TValue& v, TBuildContext& ctx) { f.SetPosition(Enum(v, kPositions, ctx)); }),
+                           [](TCustomForm&, const TValue& v, TBuildContext& ctx) { Enum(v, kBorderStyles, ctx); }),
+         Prop<TCustomForm>("Position",
+                           [](TCustomForm&, const TValue& v, TBuildContext& ctx) { Enum(v, kPositions, ctx); }),
          Prop<TCustomForm>("PixelsPerInch",
                            [](TCustomForm& f, const TValue& v, TBuildContext& ctx) {
                                const int ppi = Int(v, ctx);

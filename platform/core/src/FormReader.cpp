@@ -58,13 +58,13 @@ private:
         if (isPage != (notebook != nullptr))
             Fail(node.Line, isPage ? "a TPage outside a notebook" : "a notebook holds only TPage objects");
         // Pages belong to their notebook; everything else to the form.
-        TComponent* owner = isPage ? static_cast<TComponent*>(notebook) : &FRoot;
+        TComponent* owner = &FRoot;
+        if (isPage) owner = notebook;
         TComponent* c = info->Create(owner);
         if (!isPage) FCreated.push_back(c);
         c->SetName(node.Name);
         Attach(*c, parent, node);
         SetProperties(*c, *info, node);
-        if (isPage) notebook->AddPage(static_cast<TPage&>(*c));
         Bind(*c, node);
         for (const form::TObject& child : node.Children) Create(child, *c);
     }

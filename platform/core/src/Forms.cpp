@@ -56,26 +56,22 @@ void TCustomForm::ReadFormText(std::string_view className, std::string_view text
 
 void TCustomForm::HandleNeeded() {
     if (Peer()) return;
-    TApplicationPeer* backend = Application->Peer();
-    if (!backend) throw EInvalidOperation("form " + Name() + " shown before Application->Initialize");
-    const int ppi = backend->ScreenPixelsPerInch();
+    TApplicationPeer* application = Application->Peer();
+    if (!application) throw EInvalidOperation("form " + Name() + " shown before Application->Initialize");
+    const int ppi = application->ScreenPixelsPerInch();
     if (ppi > 0 && ppi != FPixelsPerInch) {
         ScaleBy(ppi, FPixelsPerInch);
         FPixelsPerInch = ppi;
     }
-    CreateHandles(*backend);
+    CreateHandles();
 }
 
 void TCustomForm::Show() {
     HandleNeeded();
-    FShowing = true;
     SetVisible(true);
 }
 
-void TCustomForm::Hide() {
-    FShowing = false;
-    SetVisible(false);
-}
+void TCustomForm::Hide() { SetVisible(false); }
 
 bool TCustomForm::CloseQuery() {
     if (FInCloseQuery) return false;

@@ -94,10 +94,7 @@ void TButton::SetDefault(bool d) {
 }
 
 void TButton::Click() {
-    if (FAction)
-        FAction->Execute();
-    else if (OnClick)
-        OnClick(this);
+    if (FAction) FAction->Execute();
 }
 
 void TButton::ActionChanged(TAction& action) {
@@ -156,7 +153,6 @@ void TRadioButton::GroupChanged() {
 void TRadioButton::UserCheck() {
     if (!Enabled()) return;
     SetChecked(true);
-    if (OnClick) OnClick(this);
 }
 
 void TRadioButton::MoveInGroup(int step) {

@@ -29,8 +29,6 @@ public:
     using TComponent::TComponent;
     ~TActionList() override;
 
-    int ActionCount() const { return int(FActions.size()); }
-    TAction* Actions(int index) const { return FActions.at(std::size_t(index)); }
     // Runs the update of every action, for the idle cycle.
     void UpdateActions();
 

@@ -1,6 +1,10 @@
 // What a backend supplies to the core: the application's native side, a
-// native peer per control, and the module's resources. Exactly one backend
-// library is linked into a program; it defines the functions declared here.
+// native peer per control, and the module's resources.
+//
+// The boundary is one rule: the core calls the functions of namespace
+// backend below, and each backend folder defines all of them. The core and
+// the backend the build chose are compiled into one library, so nothing
+// else picks a backend at run time.
 #pragma once
 
 #include <memory>
@@ -12,7 +16,12 @@
 namespace platform {
 
 class TApplication;
-class TControl;
+class TButton;
+class TCustomForm;
+class TLabel;
+class TNotebook;
+class TPage;
+class TRadioButton;
 
 // Which property of a control changed, so its peer can mirror it.
 enum class TChange {
@@ -56,13 +65,6 @@ public:
     virtual int MessageBox(std::string_view text, std::string_view caption, int flags) = 0;
     // Dots per inch the layout is scaled to (the form was laid out for 96).
     virtual int ScreenPixelsPerInch() = 0;
-    // Creates the native side of a control whose parent already has one;
-    // the core picks the kind (CreatePeer in Controls.cpp).
-    virtual std::unique_ptr<TControlPeer> CreateFormPeer(TControl& form) = 0;
-    virtual std::unique_ptr<TControlPeer> CreateContainerPeer(TControl& notebookOrPage) = 0;
-    virtual std::unique_ptr<TControlPeer> CreateLabelPeer(TControl& label) = 0;
-    virtual std::unique_ptr<TControlPeer> CreateButtonPeer(TControl& button) = 0;
-    virtual std::unique_ptr<TControlPeer> CreateRadioButtonPeer(TControl& radio) = 0;
 };
 
 namespace backend {
@@ -70,6 +72,15 @@ namespace backend {
 // Starts the native toolkit. Throws Exception when it cannot, e.g. without
 // a display.
 std::unique_ptr<TApplicationPeer> CreateApplicationPeer(TApplication& application);
+
+// The native side of a control whose parent already has one; each control
+// class asks for its own kind (TControl::CreatePeer).
+std::unique_ptr<TControlPeer> CreatePeer(TCustomForm& form);
+std::unique_ptr<TControlPeer> CreatePeer(TNotebook& notebook);
+std::unique_ptr<TControlPeer> CreatePeer(TPage& page);
+std::unique_ptr<TControlPeer> CreatePeer(TLabel& label);
+std::unique_ptr<TControlPeer> CreatePeer(TButton& button);
+std::unique_ptr<TControlPeer> CreatePeer(TRadioButton& radio);
 
 bool FindResource(TResType type, const TResName& name, TResourceBytes& bytes);
 std::optional<AnsiString> LoadString(unsigned id);

@@ -48,9 +48,6 @@ public:
     TComponent* Components(int index) const { return FComponents.at(std::size_t(index)); }
     TComponent* FindComponent(std::string_view name) const;
 
-    // Called once the form reader has set every property of the tree.
-    virtual void Loaded() {}
-
 protected:
     // Deletes what this component owns; derived destructors call it first
     // when owned components still need the derived part while they go.

@@ -25,8 +25,8 @@ namespace platform {
 enum TAnchorKind : std::uint8_t { akLeft = 1, akTop = 2, akRight = 4, akBottom = 8 };
 using TAnchors = std::uint8_t;
 
-enum class TAlignment { taLeftJustify, taRightJustify, taCenter };
-enum class TTextLayout { tlTop, tlCenter, tlBottom };
+enum class TAlignment { taLeftJustify, taCenter };
+enum class TTextLayout { tlTop, tlCenter };
 
 class TWinControl;
 class TLabel;
@@ -53,6 +53,8 @@ public:
     void SetWidth(int v) { SetBounds(FLeft, FTop, v, FHeight); }
     void SetHeight(int v) { SetBounds(FLeft, FTop, FWidth, v); }
 
+    // Kept as the form gives them: the window has a fixed size, so no
+    // control ever follows its parent's edges.
     TAnchors Anchors() const { return FAnchors; }
     void SetAnchors(TAnchors anchors) { FAnchors = anchors; }
 
@@ -85,11 +87,9 @@ public:
 
     TControlPeer* Peer() const { return FPeer.get(); }
     // Creates the native side of this control (and of its children).
-    virtual void CreateHandles(TApplicationPeer& backend);
+    virtual void CreateHandles();
     // Multiplies geometry and own fonts by m / d, for the screen's density.
     virtual void ScaleBy(int m, int d);
-    // The parent's size changed by dw, dh: follows the anchors.
-    void AnchorMove(int dw, int dh);
 
 protected:
     friend class TWinControl;
@@ -99,6 +99,8 @@ protected:
     }
     virtual void FontChanged();
     virtual void CaptionChanged() {}
+    // The backend's peer of this kind of control: backend::CreatePeer(*this).
+    virtual std::unique_ptr<TControlPeer> CreatePeer() = 0;
 
 private:
     TWinControl* FParent = nullptr;
@@ -125,12 +127,13 @@ public:
     int TabOrder() const { return FTabOrder; }
     void SetTabOrder(int order) { FTabOrder = order; }
 
-    void SetBounds(int left, int top, int width, int height) override;
-    void CreateHandles(TApplicationPeer& backend) override;
+    void CreateHandles() override;
     void ScaleBy(int m, int d) override;
 
 protected:
     void FontChanged() override;
+    // A control has just taken this one as its parent.
+    virtual void ControlInserted(TControl&) {}
 
 private:
     friend class TControl;

@@ -5,21 +5,27 @@
 
 namespace platform {
 
-// One page of a notebook. It fills the notebook and is named by its caption.
+// One page of a notebook. Inside a notebook it fills it, whatever bounds it
+// is given; it is named by its caption.
 class TPage : public TWinControl {
 public:
     using TWinControl::TWinControl;
+    void SetBounds(int left, int top, int width, int height) override;
     // The caption names the page for the program; the user never sees it.
     AnsiString AccessibleName() const override { return {}; }
+
+protected:
+    std::unique_ptr<TControlPeer> CreatePeer() override { return backend::CreatePeer(*this); }
 };
 
+// The pages are the notebook's TPage children, in the order they joined.
 class TNotebook : public TWinControl {
 public:
     using TWinControl::TWinControl;
 
-    int PageCount() const { return int(FPages.size()); }
-    TPage* Pages(int index) const { return FPages.at(std::size_t(index)); }
-    void AddPage(TPage& page);
+    int PageCount() const;
+    // Throws ERangeError for a page the notebook does not have.
+    TPage* Pages(int index) const;
 
     int PageIndex() const { return FPageIndex; }
     // Shows the given page and hides the others. Throws ERangeError for a
@@ -28,8 +34,13 @@ public:
 
     void SetBounds(int left, int top, int width, int height) override;
 
+protected:
+    // A page that joins is shown only if it is the current one.
+    void ControlInserted(TControl& child) override;
+    std::unique_ptr<TControlPeer> CreatePeer() override { return backend::CreatePeer(*this); }
+
 private:
-    std::vector<TPage*> FPages;
+    std::vector<TPage*> PageList() const;
     int FPageIndex = 0;
 };
 

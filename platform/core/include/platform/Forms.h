@@ -20,9 +20,6 @@ namespace platform {
 
 using TCloseQueryEvent = std::function<void(TObject* Sender, bool& CanClose)>;
 
-enum class TFormBorderStyle { bsNone, bsSingle, bsSizeable, bsDialog };
-enum class TPosition { poDesigned, poScreenCenter };
-
 class TCustomForm;
 
 // What a form class makes visible to the form reader: its component fields
@@ -74,6 +71,8 @@ private:
     std::map<AnsiString, TMethod> FMethods;
 };
 
+// A form is a dialog-framed window of fixed size, centred on the screen
+// when it first shows.
 class TCustomForm : public TWinControl {
 public:
     explicit TCustomForm(TComponent* AOwner);
@@ -83,10 +82,6 @@ public:
     int ClientWidth() const { return Width(); }
     int ClientHeight() const { return Height(); }
 
-    TFormBorderStyle BorderStyle() const { return FBorderStyle; }
-    void SetBorderStyle(TFormBorderStyle s) { FBorderStyle = s; }
-    TPosition Position() const { return FPosition; }
-    void SetPosition(TPosition p) { FPosition = p; }
     int PixelsPerInch() const { return FPixelsPerInch; }
     void SetPixelsPerInch(int ppi) { FPixelsPerInch = ppi; }
 
@@ -101,7 +96,6 @@ public:
 
     void Show();
     void Hide();
-    bool Showing() const { return FShowing; }
     // Asks OnCloseQuery; true when the form may close. A request that
     // arrives while the question is still open (the session ending while
     // its box is up) gets false: the open question decides.
@@ -121,12 +115,10 @@ public:
 protected:
     // A form class names its component fields and handlers here.
     virtual void Publish(TPublisher&) {}
+    std::unique_ptr<TControlPeer> CreatePeer() override { return backend::CreatePeer(*this); }
 
 private:
-    TFormBorderStyle FBorderStyle = TFormBorderStyle::bsSizeable;
-    TPosition FPosition = TPosition::poDesigned;
     int FPixelsPerInch = 96;
-    bool FShowing = false;
     bool FInCloseQuery = false;
 };
 

@@ -21,7 +21,7 @@ constexpr int SystemColorIndex(TColor c) { return c & 0xFF; }
 
 inline constexpr int DEFAULT_CHARSET = 1;
 
-enum TFontStyle : std::uint8_t { fsBold = 1, fsItalic = 2, fsUnderline = 4, fsStrikeOut = 8 };
+enum TFontStyle : std::uint8_t { fsBold = 1 };
 using TFontStyles = std::uint8_t;
 
 struct TFont {

@@ -62,7 +62,6 @@ public:
     TResourceStream(TModuleHandle instance, std::string_view resName, TResType type);
 
     std::int64_t Size() const { return std::int64_t(FBytes.size()); }
-    std::int64_t Position() const { return std::int64_t(FPosition); }
     void SetPosition(std::int64_t position);
     // Reads up to count bytes; returns how many were read.
     std::int64_t Read(void* buffer, std::int64_t count);

@@ -36,6 +36,7 @@ public:
 
 protected:
     void CaptionChanged() override;
+    std::unique_ptr<TControlPeer> CreatePeer() override { return backend::CreatePeer(*this); }
 
 private:
     friend class TControl;
@@ -62,8 +63,11 @@ public:
     bool Default() const { return FDefault; }
     void SetDefault(bool d);
 
-    TNotifyEvent OnClick;
+    // Executes the action, if any.
     void Click() override;
+
+protected:
+    std::unique_ptr<TControlPeer> CreatePeer() override { return backend::CreatePeer(*this); }
 
 private:
     void ActionChanged(TAction& action) override;
@@ -93,11 +97,12 @@ public:
     // The user pressed an arrow: step is +1 or -1 in tab order.
     void MoveInGroup(int step);
 
-    TNotifyEvent OnClick;
-
     std::vector<TRadioButton*> Group() const;
     // The caption of the label that describes the group.
     AnsiString AccessibleDescription() const override;
+
+protected:
+    std::unique_ptr<TControlPeer> CreatePeer() override { return backend::CreatePeer(*this); }
 
 private:
     friend class TLabel;
