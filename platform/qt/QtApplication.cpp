@@ -10,6 +10,7 @@
 #include <QPixmap>
 #include <QPushButton>
 #include <QSessionManager>
+#include <QStyleHints>
 #include <QTranslator>
 #include <cstdio>
 #include <cstdlib>
@@ -71,8 +72,10 @@ public:
                                    {QStringLiteral("Liberation Sans"), QStringLiteral("Arimo"),
                                     QStringLiteral("Arial"), QStringLiteral("DejaVu Sans")});
         LoadIcon();
-        // Message boxes speak the desktop's language, as the system's own do.
-        if (FTranslator.load(QLocale(), QStringLiteral("qtbase"), QStringLiteral("_"),
+        // The whole interface is Russian, so Qt's own words (the buttons of
+        // a message box) are Russian too, whatever the desktop's locale.
+        // Without Qt's translations (qt6-translations-l10n) they stay English.
+        if (FTranslator.load(QLocale(QLocale::Russian, QLocale::Russia), QStringLiteral("qtbase"), QStringLiteral("_"),
                              QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
             QCoreApplication::installTranslator(&FTranslator);
 
@@ -128,6 +131,8 @@ public:
         // pixels of 96 dots per inch.
         return 96;
     }
+
+    int DoubleClickTime() override { return QGuiApplication::styleHints()->mouseDoubleClickInterval(); }
 
 private:
     static QMessageBox::Icon Icon(int flags) {

@@ -30,8 +30,15 @@ AnsiString FromWide(std::wstring_view wide) {
 }
 
 COLORREF ToColorRef(TColor color) {
-    if (IsSystemColor(color)) return GetSysColor(SystemColorIndex(color));
-    return COLORREF(color & 0xFFFFFF);
+    if (!IsSystemColor(color)) return COLORREF(color & 0xFFFFFF);
+    const int index = SystemColorIndex(color);
+    // The captions' colours serve the headings on the button face.
+    const auto onFace = [index](double contrast) {
+        return COLORREF(WithContrast(TColor(GetSysColor(index)), TColor(GetSysColor(COLOR_BTNFACE)), contrast));
+    };
+    if (index == COLOR_ACTIVECAPTION) return onFace(kHeadingContrast);
+    if (index == COLOR_INACTIVECAPTION) return onFace(kShadowContrast);
+    return GetSysColor(index);
 }
 
 }  // namespace platform::win32
