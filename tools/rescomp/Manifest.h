@@ -47,6 +47,8 @@ struct TModule {
     std::vector<std::pair<std::string, TBytes>> IconFiles;  // group name, file bytes
     // The desktop theme's pictures of every icon group, by file name.
     std::vector<std::pair<std::string, TBytes>> ThemeFiles;
+    // Every file read for it, the manifest first: what a build depends on.
+    std::vector<std::filesystem::path> Inputs;
 };
 
 TModule ReadManifest(const std::filesystem::path& manifest);
