@@ -43,6 +43,7 @@ for _ in 1 2 3 4 5 6; do
     sleep 0.2
 done
 shoot "$wid" result
+sleep 0.5   # the command waits out the double-click time after the page changes
 xdotool key Return
 wait "$prog_pid"
 prog_pid=

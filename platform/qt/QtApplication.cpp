@@ -10,6 +10,7 @@
 #include <QPixmap>
 #include <QPushButton>
 #include <QSessionManager>
+#include <QStyleHints>
 #include <QTranslator>
 #include <cstdio>
 #include <cstdlib>
@@ -128,6 +129,8 @@ public:
         // pixels of 96 dots per inch.
         return 96;
     }
+
+    int DoubleClickTime() override { return QGuiApplication::styleHints()->mouseDoubleClickInterval(); }
 
 private:
     static QMessageBox::Icon Icon(int flags) {

@@ -1,5 +1,6 @@
 // A push button. Its caption's ampersand gives Qt's Alt accelerator; a
 // click, Space or the accelerator reaches the core's Click.
+#include <QKeyEvent>
 #include <QPushButton>
 
 #include "QtControlPeer.h"
@@ -9,10 +10,23 @@
 namespace platform::qt {
 
 namespace {
+// Qt's default button clicks on every Enter it gets, the auto-repeats of a
+// held key too; here they do nothing.
+class TPushWidget final : public QPushButton {
+public:
+    using QPushButton::QPushButton;
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override {
+        if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) && event->isAutoRepeat()) return;
+        QPushButton::keyPressEvent(event);
+    }
+};
+
 class TButtonPeer final : public TQtPeer {
 public:
     explicit TButtonPeer(TButton& button)
-        : TQtPeer(button, new QPushButton(WidgetOf(button.Parent()))), FButton(button) {
+        : TQtPeer(button, new TPushWidget(WidgetOf(button.Parent()))), FButton(button) {
         // Enter is the form's to handle, for the default button.
         Button()->setAutoDefault(false);
         QObject::connect(Button(), &QPushButton::clicked, [this] { Application->Dispatch([this] { FButton.Click(); }); });

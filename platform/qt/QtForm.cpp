@@ -34,6 +34,9 @@ protected:
     void keyPressEvent(QKeyEvent* event) override {
         if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) &&
             !(event->modifiers() & (Qt::AltModifier | Qt::ControlModifier))) {
+            // A held Enter would otherwise run whatever command its first
+            // press brought up.
+            if (event->isAutoRepeat()) return;
             bool taken = false;
             Application->Dispatch([&] { taken = FForm.PressDefault(); });
             event->setAccepted(taken);

@@ -81,6 +81,8 @@ public:
         return GetDeviceCaps(dc.Get(), LOGPIXELSY);
     }
 
+    int DoubleClickTime() override { return int(GetDoubleClickTime()); }
+
 private:
     TApplication& FApplication;
     // Entered once for the whole program; the annotation service is let go

@@ -85,7 +85,7 @@ TCustomForm* FormOf(const TControl& control) {
 
 TWinControl* FirstTabStop(TCustomForm& form) { return NextTabStop(form, nullptr, true); }
 
-bool HandleKey(TControl& control, WPARAM key) {
+bool HandleKey(TControl& control, WPARAM key, LPARAM data) {
     TCustomForm* form = FormOf(control);
     if (!form) return false;
     const bool alt = GetKeyState(VK_MENU) < 0, ctrl = GetKeyState(VK_CONTROL) < 0;
@@ -96,6 +96,9 @@ bool HandleKey(TControl& control, WPARAM key) {
             return true;
         case VK_RETURN:
             if (alt || ctrl) return false;
+            // Bit 30: the key was down already. A held Enter would otherwise
+            // run whatever command its first press brought up.
+            if (data & (LPARAM(1) << 30)) return true;
             Application->Dispatch([&] {
                 // The focused push button takes Enter; elsewhere the default one.
                 if (auto* button = dynamic_cast<TButton*>(&control); button && button->Enabled())

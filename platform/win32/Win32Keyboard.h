@@ -4,7 +4,8 @@
 // - Tab and Shift+Tab move through the tab stops in tab order; a radio
 //   group is one stop (the core's IsTabStop);
 // - the arrows move within a radio group and check (MoveInGroup);
-// - Enter presses the focused push button, else the default button;
+// - Enter presses the focused push button, else the default button; its
+//   auto-repeats, while the key is held down, do nothing;
 // - Alt with a letter clicks the button whose caption underlines it,
 //   compared case-folded.
 // Focus never stays on a control that is hidden or disabled: it moves on to
@@ -18,7 +19,7 @@ namespace platform::win32 {
 TCustomForm* FormOf(const TControl& control);
 
 // WM_KEYDOWN on the control; true when it was ours.
-bool HandleKey(TControl& control, WPARAM key);
+bool HandleKey(TControl& control, WPARAM key, LPARAM data);
 // WM_SYSCHAR: true when an accelerator took it.
 bool HandleAccelerator(TControl& control, wchar_t letter);
 

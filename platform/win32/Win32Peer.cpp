@@ -145,7 +145,7 @@ LRESULT TWin32Peer::DefaultProc(UINT msg, WPARAM wp, LPARAM lp) {
 LRESULT TWin32Peer::WindowProc(UINT msg, WPARAM wp, LPARAM lp) {
     switch (msg) {
         case WM_KEYDOWN:
-            if (HandleKey(FControl, wp)) return 0;
+            if (HandleKey(FControl, wp, lp)) return 0;
             break;
         case WM_CHAR:
             // Tab and Enter were handled as keys; the control would beep.

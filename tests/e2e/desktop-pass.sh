@@ -31,14 +31,18 @@ start_program() {
 }
 
 # Enter starts; on each question Space chooses the focused answer and Enter
-# confirms; the result page's Enter is "Выход".
+# confirms; the result page's Enter is "Выход". Right after a page changes
+# the command waits out the double-click time (at most 500 ms), as a reader
+# of the new page would.
 start_program "$@"
 key Return
+sleep 0.4
 for _ in 1 2 3 4 5 6; do
     key Tab      # to the answers, unless the focus is there already
     key space
     key Return
 done
+sleep 0.6
 key Return
 expect_exit_0 "whole pass"
 echo "ok   whole pass by keyboard, exit 0"

@@ -81,9 +81,14 @@ app = wait_for(application, "the program on the accessibility bus")
 frames = wait_for(lambda: [a for a in walk(app) if a.getRole() == pyatspi.ROLE_FRAME and a.name == "Тест"], "its window")
 check(frames[0].name == "Тест", "the window is named Тест (%r)" % frames[0].name)
 
+# Right after the page changes the command waits out the double-click time
+# (400 ms here), as a reader of the new page would.
+PAGE_SETTLES = 0.6
+
 bn = wait_for(lambda: button(app), "the command button")
 check(bn.name == "Старт" and enabled(bn), "start page: button 'Старт', enabled (%r)" % bn.name)
 press(bn)
+time.sleep(PAGE_SETTLES)
 
 
 
@@ -138,6 +143,7 @@ check(enabled(bn), "result page: button 'Выход', enabled")
 headings = sorted((l.name for l in showing(app, pyatspi.ROLE_LABEL)
                    if l.name == 'Рыцарь "Круглого стола"'))
 check(len(headings) == 2, "result page: the heading and its shadow read 'Рыцарь \"Круглого стола\"'")
+time.sleep(PAGE_SETTLES)
 press(bn)
 
 print("%d failed" % len(failures))

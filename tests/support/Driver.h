@@ -36,11 +36,22 @@ public:
     // Lets the message loop run until it has nothing left to do, idle
     // processing included.
     virtual void ProcessEvents() = 0;
+    // Lets ms milliseconds pass with the message loop running.
+    virtual void Wait(int ms) = 0;
 
     // A left click in the middle of the control.
     virtual void Click(platform::TControl& control) = 0;
+    // Two left clicks there, as fast as the mouse sends a double click.
+    virtual void DoubleClick(platform::TControl& control) = 0;
     // A key pressed on the window that has the focus.
     virtual void Press(TKey key) = 0;
+    // A key held down: its press, then `repeats` auto-repeated presses
+    // msBetween apart, then its release.
+    virtual void HoldKey(TKey key, int repeats, int msBetween) = 0;
+    // The desktop's double-click time. The driver starts with 1 ms, so that
+    // a test's clicks and keys, far quicker than a person's, never land in
+    // the time a double click takes.
+    virtual void SetDoubleClickTime(int ms) = 0;
     // Alt with a letter (code page 1251), as typed on the keyboard.
     virtual void PressAlt(char letter) = 0;
     // The window manager asks the form to close (title bar button, Alt+F4).

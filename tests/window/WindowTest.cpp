@@ -170,6 +170,94 @@ TEST_F(WindowTest, KeyboardReachesTheAnswersThroughOneTabStop) {
     EXPECT_EQ(QuestionOnScreen(), 1);
 }
 
+// On the last question a double click on "Ответить", or Enter held down,
+// would also press "Выход", which takes the button's place as the result
+// shows. Only after the double-click time does the command run again.
+struct TEcho {
+    const char* Name;
+    void (*Act)(WindowFixture&);
+};
+
+constexpr int kDoubleClickTime = 400;
+
+const TEcho kEchoes[] = {
+    {"double_click", [](WindowFixture& f) { f.driver->DoubleClick(*f.W().bnClick); }},
+    {"second_click_after_15ms",
+     [](WindowFixture& f) {
+         f.RunCommand(THow::Click);
+         f.driver->Wait(15);
+         f.RunCommand(THow::Click);
+     }},
+    {"enter_150ms_after_the_click",
+     [](WindowFixture& f) {
+         f.RunCommand(THow::Click);
+         f.driver->Wait(150);
+         f.RunCommand(THow::Enter);
+     }},
+    {"accelerator_after_the_click",
+     [](WindowFixture& f) {
+         f.RunCommand(THow::Click);
+         f.RunCommand(THow::Alt);
+     }},
+    // Repeats for well past the double-click time.
+    {"enter_held_down", [](WindowFixture& f) { f.driver->HoldKey(TKey::Enter, 5, kDoubleClickTime / 2); }},
+};
+
+class CommandEcho : public WindowFixture, public ::testing::WithParamInterface<TEcho> {};
+
+TEST_P(CommandEcho, DoesNotEndTheProgramBeforeTheResultCanBeRead) {
+    driver->SetDoubleClickTime(kDoubleClickTime);
+    RunCommand(THow::Click);
+    driver->Wait(kDoubleClickTime + 50);
+    AnswerAll({0, 0, 0, 0, 0});
+    Choose(SlotWithScore(0));
+    driver->AnswerMessageBoxes(IDNO);
+
+    GetParam().Act(*this);
+    ASSERT_EQ(W().nbMain->PageIndex(), 2);
+    EXPECT_EQ(W().laFrontRank->Caption(), Ranks[1].Name);
+    EXPECT_FALSE(Application->Terminated());
+    EXPECT_TRUE(driver->NativeVisible(W()));
+
+    driver->Wait(kDoubleClickTime + 50);
+    RunCommand(THow::Click);
+    EXPECT_TRUE(Application->Terminated());
+    EXPECT_TRUE(driver->TakeBoxesSeen().empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(LastQuestion, CommandEcho, ::testing::ValuesIn(kEchoes),
+                         [](const auto& info) { return std::string(info.param.Name); });
+
+// Without a change of page the command runs at once, however fast the user:
+// from one question to the next, and on the first question once the
+// double-click time after "Старт" has passed.
+TEST_F(WindowTest, CommandRunsAtOnceWhileThePageStays) {
+    driver->SetDoubleClickTime(kDoubleClickTime);
+    RunCommand(THow::Click);
+    driver->Wait(kDoubleClickTime + 50);
+    for (int q = 0; q < 5; ++q) {
+        Choose(SlotWithScore(10));
+        RunCommand(q % 2 ? THow::Enter : THow::Click);
+        ASSERT_EQ(QuestionOnScreen(), q + 1);
+    }
+    Choose(SlotWithScore(0));
+    RunCommand(THow::Alt);
+    EXPECT_EQ(W().laFrontRank->Caption(), Ranks[4].Name);
+}
+
+// Before the double-click time after "Старт" has passed, the first answer
+// waits: the click could be the second half of the one on "Старт".
+TEST_F(WindowTest, FirstAnswerRightAfterStartWaits) {
+    driver->SetDoubleClickTime(kDoubleClickTime);
+    RunCommand(THow::Enter);
+    Choose(SlotWithScore(10));
+    RunCommand(THow::Click);
+    EXPECT_EQ(QuestionOnScreen(), 0);
+    driver->Wait(kDoubleClickTime + 50);
+    RunCommand(THow::Click);
+    EXPECT_EQ(QuestionOnScreen(), 1);
+}
+
 TEST_F(WindowTest, CloseAsksOnlyDuringTheTest) {
     driver->AnswerMessageBoxes(IDNO);
     driver->RequestClose(W());

@@ -57,6 +57,8 @@ int TApplication::MessageBox(std::string_view text, std::string_view caption, in
     return FPeer->MessageBox(text, caption, flags);
 }
 
+int TApplication::DoubleClickTime() const { return FPeer ? FPeer->DoubleClickTime() : 0; }
+
 void TApplication::ShowException(const std::exception& e) {
     // The line on stderr always, for a log or a terminal; the box besides
     // once the toolkit is up.

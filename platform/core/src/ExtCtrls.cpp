@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "platform/Forms.h"
+
 namespace platform {
 
 void TPage::SetBounds(int left, int top, int width, int height) {
@@ -36,6 +38,8 @@ TPage* TNotebook::Pages(int index) const {
 void TNotebook::SetPageIndex(int index) {
     const auto pages = PageList();
     if (index < 0 || index >= int(pages.size())) NoSuchPage(*this, index);
+    if (index != FPageIndex)
+        if (TCustomForm* form = GetParentForm(*this)) form->PageChanged();
     FPageIndex = index;
     // Show the new page before hiding the old, so focus can move onto it.
     pages[std::size_t(index)]->SetVisible(true);

@@ -85,6 +85,19 @@ void TCustomForm::Close() {
     if (Application->MainForm() == this) Application->Terminate();
 }
 
+void TCustomForm::PageChanged() { FPageChangedAt = std::chrono::steady_clock::now(); }
+
+bool TCustomForm::PageJustChanged() const {
+    if (FPageChangedAt == std::chrono::steady_clock::time_point{}) return false;
+    return std::chrono::steady_clock::now() - FPageChangedAt < std::chrono::milliseconds(Application->DoubleClickTime());
+}
+
+TCustomForm* GetParentForm(const TControl& control) {
+    for (const TControl* c = &control; c; c = c->Parent())
+        if (auto* form = dynamic_cast<const TCustomForm*>(c)) return const_cast<TCustomForm*>(form);
+    return nullptr;
+}
+
 namespace {
 TButton* FindDefault(const TComponent& owner) {
     for (int i = 0; i < owner.ComponentCount(); ++i) {

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "platform/Forms.h"
+
 namespace platform {
 
 TLabel::TLabel(TComponent* AOwner) : TControl(AOwner) {}
@@ -94,6 +96,7 @@ void TButton::SetDefault(bool d) {
 }
 
 void TButton::Click() {
+    if (const TCustomForm* form = GetParentForm(*this); form && form->PageJustChanged()) return;
     if (FAction) FAction->Execute();
 }
 

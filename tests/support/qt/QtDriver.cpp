@@ -8,6 +8,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStyleHints>
 #include <QTest>
 #include <QTimer>
 #include <QWidget>
@@ -41,7 +42,10 @@ public:
         Application->Initialize();
         QObject::connect(&FBoxTimer, &QTimer::timeout, [this] { AnswerOpenBoxes(); });
         FBoxTimer.setInterval(10);
+        SetDoubleClickTime(1);
     }
+
+    void SetDoubleClickTime(int ms) override { QGuiApplication::styleHints()->setMouseDoubleClickInterval(ms); }
 
     void ProcessEvents() override {
         QCoreApplication::processEvents();
@@ -52,6 +56,11 @@ public:
         QCoreApplication::processEvents();
     }
 
+    void Wait(int ms) override {
+        QTest::qWait(ms);
+        ProcessEvents();
+    }
+
     void Click(TControl& control) override {
         QWidget* w = WidgetOf(control);
         if (!w->isVisible() || Blocked(w)) return;
@@ -59,9 +68,43 @@ public:
         ProcessEvents();
     }
 
+    void DoubleClick(TControl& control) override {
+        QWidget* w = WidgetOf(control);
+        if (!w->isVisible() || Blocked(w)) return;
+        // What a window system delivers: press, release, the second press
+        // as a double click, release.
+        const QPoint at = w->rect().center();
+        QTest::mouseClick(w, Qt::LeftButton, Qt::NoModifier, at);
+        QTest::mouseDClick(w, Qt::LeftButton, Qt::NoModifier, at);
+        QTest::mouseRelease(w, Qt::LeftButton, Qt::NoModifier, at);
+        ProcessEvents();
+    }
+
+    void HoldKey(TKey key, int repeats, int msBetween) override {
+        QWidget* target = Target();
+        if (!target) return;
+        const Qt::Key k = QtKey(key);
+        for (int i = 0; i <= repeats && Target(); ++i) {
+            if (i > 0) Wait(msBetween);
+            QKeyEvent press(QEvent::KeyPress, k, Qt::NoModifier, QString(), /*autorep=*/i > 0);
+            QApplication::sendEvent(Target(), &press);
+            ProcessEvents();
+        }
+        if (QWidget* now = Target()) {
+            QKeyEvent release(QEvent::KeyRelease, k, Qt::NoModifier);
+            QApplication::sendEvent(now, &release);
+        }
+        ProcessEvents();
+    }
+
     void Press(TKey key) override {
         QWidget* target = Target();
         if (!target) return;
+        QTest::keyClick(target, QtKey(key), key == TKey::BackTab ? Qt::ShiftModifier : Qt::NoModifier);
+        ProcessEvents();
+    }
+
+    static Qt::Key QtKey(TKey key) {
         Qt::Key k = Qt::Key_Return;
         switch (key) {
             case TKey::Enter: k = Qt::Key_Return; break;
@@ -74,8 +117,7 @@ public:
             case TKey::Right: k = Qt::Key_Right; break;
             case TKey::Escape: k = Qt::Key_Escape; break;
         }
-        QTest::keyClick(target, k, key == TKey::BackTab ? Qt::ShiftModifier : Qt::NoModifier);
-        ProcessEvents();
+        return k;
     }
 
     void PressAlt(char letter) override {

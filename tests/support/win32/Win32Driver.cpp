@@ -67,6 +67,12 @@ public:
     TWin32Driver() {
         Application->Initialize();
         theDriver = this;
+        SetDoubleClickTime(1);
+    }
+
+    void SetDoubleClickTime(int ms) override {
+        // For this process only: the setting is not written anywhere.
+        SystemParametersInfoW(SPI_SETDOUBLECLICKTIME, UINT(ms), nullptr, 0);
     }
 
     ~TWin32Driver() override {
@@ -89,6 +95,14 @@ public:
             if (!any && round > 0) return;
             // Let the window system's own events arrive (activation, paint).
             MsgWaitForMultipleObjectsEx(0, nullptr, 5, QS_ALLINPUT, MWMO_INPUTAVAILABLE);
+        }
+    }
+
+    void Wait(int ms) override {
+        const DWORD end = GetTickCount() + DWORD(ms);
+        while (LONG(end - GetTickCount()) > 0) {
+            ProcessEvents();
+            Sleep(1);
         }
     }
 
@@ -115,7 +129,35 @@ public:
         ProcessEvents();
     }
 
-    void Press(TKey key) override {
+    void DoubleClick(TControl& control) override {
+        HWND hwnd = Handle(control);
+        if (!IsWindowVisible(hwnd) || !IsWindowEnabled(hwnd) || !IsWindowEnabled(GetAncestor(hwnd, GA_ROOT))) return;
+        RECT r;
+        GetClientRect(hwnd, &r);
+        const LPARAM pos = MAKELPARAM(r.right / 2, r.bottom / 2);
+        // What the system sends for a double click on a class with CS_DBLCLKS.
+        PostMessageW(hwnd, WM_LBUTTONDOWN, MK_LBUTTON, pos);
+        PostMessageW(hwnd, WM_LBUTTONUP, 0, pos);
+        PostMessageW(hwnd, WM_LBUTTONDBLCLK, MK_LBUTTON, pos);
+        PostMessageW(hwnd, WM_LBUTTONUP, 0, pos);
+        ProcessEvents();
+    }
+
+    void HoldKey(TKey key, int repeats, int msBetween) override {
+        const UINT vk = VirtualKey(key);
+        for (int i = 0; i <= repeats; ++i) {
+            if (i > 0) Wait(msBetween);
+            HWND target = KeyTarget();
+            if (!target) return;
+            // Bit 30 of an auto-repeat: the key was down before.
+            PostMessageW(target, WM_KEYDOWN, vk, KeyData(vk, false) | (i > 0 ? LPARAM(1) << 30 : 0));
+            ProcessEvents();
+        }
+        if (HWND target = KeyTarget()) PostMessageW(target, WM_KEYUP, vk, KeyData(vk, true));
+        ProcessEvents();
+    }
+
+    static UINT VirtualKey(TKey key) {
         UINT vk = VK_RETURN;
         switch (key) {
             case TKey::Enter: vk = VK_RETURN; break;
@@ -128,6 +170,11 @@ public:
             case TKey::Right: vk = VK_RIGHT; break;
             case TKey::Escape: vk = VK_ESCAPE; break;
         }
+        return vk;
+    }
+
+    void Press(TKey key) override {
+        const UINT vk = VirtualKey(key);
         HWND target = KeyTarget();
         if (!target) return;
         if (key == TKey::BackTab) {

@@ -65,6 +65,9 @@ public:
     virtual int MessageBox(std::string_view text, std::string_view caption, int flags) = 0;
     // Dots per inch the layout is scaled to (the form was laid out for 96).
     virtual int ScreenPixelsPerInch() = 0;
+    // The longest time between the clicks of a double click, in the
+    // desktop's setting, in milliseconds.
+    virtual int DoubleClickTime() = 0;
 };
 
 namespace backend {

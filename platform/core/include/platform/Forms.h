@@ -6,6 +6,7 @@
 // program carry on.
 #pragma once
 
+#include <chrono>
 #include <functional>
 #include <map>
 #include <memory>
@@ -104,6 +105,13 @@ public:
     // application's message loop.
     void Close();
 
+    // A notebook of the form has switched pages. For the double-click time
+    // after that, the buttons take a click for the rest of a double click
+    // (or a bouncing key) aimed at the page before, and do nothing: the
+    // command now under the pointer is not the one the user meant.
+    void PageChanged();
+    bool PageJustChanged() const;
+
     // The button that Enter presses: the enabled Default button, if any.
     TButton* DefaultButton() const;
     // The user pressed Enter; returns whether a default button took it.
@@ -120,7 +128,11 @@ protected:
 private:
     int FPixelsPerInch = 96;
     bool FInCloseQuery = false;
+    std::chrono::steady_clock::time_point FPageChangedAt{};
 };
+
+// The form the control stands on, or null.
+TCustomForm* GetParentForm(const TControl& control);
 
 class TForm : public TCustomForm {
 public:
@@ -165,6 +177,8 @@ public:
     bool Terminated() const { return FTerminated; }
 
     int MessageBox(std::string_view text, std::string_view caption, int flags = MB_OK);
+    // The desktop's double-click time in milliseconds; 0 before Initialize.
+    int DoubleClickTime() const;
 
     // The default error handler: writes the message on stderr and shows it
     // in a message box.

@@ -52,7 +52,8 @@ private:
 
 // A push button. Linked to an action it shows the action's caption and
 // availability, and a click executes the action. The form's Default button
-// is pressed by Enter.
+// is pressed by Enter. Right after its form switched pages a click does
+// nothing (TCustomForm::PageJustChanged).
 class TButton : public TWinControl, private TActionClient {
 public:
     using TWinControl::TWinControl;
