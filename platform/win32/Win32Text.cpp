@@ -13,8 +13,15 @@ std::wstring ToWide(std::string_view ansi) {
 AnsiString FromWide(std::wstring_view wide) { return cp1251::FromUtf16(std::u16string(wide.begin(), wide.end())); }
 
 COLORREF ToColorRef(TColor color) {
-    if (IsSystemColor(color)) return GetSysColor(SystemColorIndex(color));
-    return COLORREF(color & 0xFFFFFF);
+    if (!IsSystemColor(color)) return COLORREF(color & 0xFFFFFF);
+    const int index = SystemColorIndex(color);
+    // The captions' colours serve the headings on the button face.
+    const auto onFace = [index](double contrast) {
+        return COLORREF(WithContrast(TColor(GetSysColor(index)), TColor(GetSysColor(COLOR_BTNFACE)), contrast));
+    };
+    if (index == COLOR_ACTIVECAPTION) return onFace(kHeadingContrast);
+    if (index == COLOR_INACTIVECAPTION) return onFace(kShadowContrast);
+    return GetSysColor(index);
 }
 
 }  // namespace platform::win32
