@@ -321,6 +321,8 @@ private:
             seen.YesNo = GetDlgItem(box, IDYES) && GetDlgItem(box, IDNO);
             seen.Question = parts.Icon && parts.Icon == LoadIconW(nullptr, IDI_QUESTION);
             seen.Error = parts.Icon && parts.Icon == LoadIconW(nullptr, IDI_ERROR);
+            for (int id : {IDOK, IDYES, IDNO})
+                if (HWND button = GetDlgItem(box, id)) seen.Buttons.push_back(Ansi(WindowText(button)));
             FSeen.push_back(seen);
             if (FWhileOpen) {
                 // The timer fires inside the action's own loops too and
