@@ -21,13 +21,7 @@ std::wstring WindowText(HWND hwnd) {
     return text;
 }
 
-AnsiString Ansi(const std::wstring& wide) {
-    if (wide.empty()) return {};
-    const int n = WideCharToMultiByte(1251, 0, wide.data(), int(wide.size()), nullptr, 0, nullptr, nullptr);
-    AnsiString ansi(std::size_t(std::max(n, 0)), '\0');
-    WideCharToMultiByte(1251, 0, wide.data(), int(wide.size()), ansi.data(), n, nullptr, nullptr);
-    return ansi;
-}
+AnsiString Ansi(const std::wstring& wide) { return cp1251::FromUtf16(std::u16string(wide.begin(), wide.end())); }
 
 HWND Handle(const TControl& control) {
     if (HWND hwnd = NativeHandle(control)) return hwnd;
