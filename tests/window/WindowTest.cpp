@@ -1,4 +1,4 @@
-#include "Pass.h"
+#include "CompletePass.h"
 #include "ResourceStrings.h"
 
 using namespace platform;
@@ -60,56 +60,7 @@ TEST_F(WindowTest, FormCarriesItsLayout) {
     EXPECT_EQ(W().nbMain->Pages(2)->Caption(), "Done");
 }
 
-struct TPass {
-    const char* Name;
-    std::vector<int> Scores;
-    THow How;
-    int Rank;
-};
-
-class CompletePass : public WindowFixture, public ::testing::WithParamInterface<TPass> {};
-
-TEST_P(CompletePass, ScoresEveryAnswerAndShowsTheRank) {
-    const TPass& pass = GetParam();
-    RunCommand(pass.How);
-    for (int q = 0; q < 6; ++q) {
-        SCOPED_TRACE("question " + std::to_string(q + 1));
-        ASSERT_EQ(W().nbMain->PageIndex(), 1);
-        ASSERT_EQ(QuestionOnScreen(), q);
-        EXPECT_EQ(CheckedCount(), 0);
-        EXPECT_EQ(ButtonText(), LoadResString(&SAnswerCaption));
-        EXPECT_FALSE(ButtonEnabled());
-        for (int a = 1; a <= 3; ++a)
-            EXPECT_EQ(SlotOfAnswer(a).Tag(), a);
-        EXPECT_EQ(W().laAnswer2->Caption(), Questions[q].Answers[int(W().rbAnswer2->Tag())].Text);
-
-        Choose(SlotWithScore(pass.Scores[std::size_t(q)]));
-        EXPECT_EQ(CheckedCount(), 1);
-        EXPECT_TRUE(ButtonEnabled());
-        RunCommand(pass.How);
-    }
-    ASSERT_EQ(W().nbMain->PageIndex(), 2);
-    EXPECT_TRUE(driver->NativeVisible(*W().laRankText));
-    EXPECT_EQ(driver->NativeText(*W().laFrontRank), Ranks[pass.Rank].Name);
-    EXPECT_EQ(driver->NativeText(*W().laBackRank), Ranks[pass.Rank].Name);
-    EXPECT_EQ(W().laRankText->Caption(), Description(pass.Rank));
-    EXPECT_EQ(ButtonText(), LoadResString(&SExitCaption));
-    EXPECT_TRUE(ButtonEnabled());
-
-    driver->AnswerMessageBoxes(IDNO);
-    RunCommand(pass.How);
-    EXPECT_TRUE(driver->TakeBoxesSeen().empty());
-    EXPECT_FALSE(driver->NativeVisible(W()));
-    EXPECT_TRUE(Application->Terminated());
-}
-
-INSTANTIATE_TEST_SUITE_P(Totals, CompletePass,
-                         ::testing::Values(TPass{"zero_by_click", {0, 0, 0, 0, 0, 0}, THow::Click, 1},
-                                           TPass{"sixty_by_enter", {10, 10, 10, 10, 10, 10}, THow::Enter, 4},
-                                           TPass{"fortyfive_by_alt", {10, 10, 10, 5, 5, 5}, THow::Alt, 3},
-                                           TPass{"fifty", {10, 10, 10, 10, 10, 0}, THow::Click, 4},
-                                           TPass{"twentyfive", {5, 5, 5, 5, 5, 0}, THow::Enter, 2}),
-                         [](const auto& info) { return std::string(info.param.Name); });
+INSTANTIATE_TEST_SUITE_P(Totals, CompletePass, ::testing::ValuesIn(Passes()), PassName);
 
 TEST_F(WindowTest, CommandDoesNothingWithoutAnAnswer) {
     RunCommand(THow::Click);
