@@ -237,13 +237,43 @@ TEST_F(WindowTest, NextQuestionBringsTheFocusToTheFirstAnswer) {
     EXPECT_EQ(CheckedCount(), 1);
 }
 
-TEST_F(WindowTest, CloseAsksOnlyDuringTheTest) {
-    driver->AnswerMessageBoxes(IDNO);
+// A close request on each page, with each answer the box may get: only the
+// question page asks, and only Yes there closes.
+struct TCloseCase {
+    const char* Name;
+    int Page;
+    int Answer;
+    bool Asks;
+    bool Closes;
+};
+
+class CloseRequest : public WindowFixture, public ::testing::WithParamInterface<TCloseCase> {};
+
+TEST_P(CloseRequest, AsksOnlyDuringTheTest) {
+    const TCloseCase& c = GetParam();
+    if (c.Page >= 1) RunCommand(THow::Click);
+    if (c.Page == 2) AnswerAll({0, 0, 0, 0, 0, 0});
+    ASSERT_EQ(W().nbMain->PageIndex(), c.Page);
+    driver->AnswerMessageBoxes(c.Answer);
     driver->RequestClose(W());
-    EXPECT_TRUE(driver->TakeBoxesSeen().empty());
-    EXPECT_FALSE(driver->NativeVisible(W()));
-    EXPECT_TRUE(Application->Terminated());
+
+    EXPECT_EQ(driver->TakeBoxesSeen().size(), c.Asks ? 1u : 0u);
+    EXPECT_EQ(driver->NativeVisible(W()), !c.Closes);
+    EXPECT_EQ(Application->Terminated(), c.Closes);
+    EXPECT_EQ(W().nbMain->PageIndex(), c.Page);
+    // Abandoned, the test shows no result.
+    if (c.Page == 1) {
+        EXPECT_TRUE(W().laFrontRank->Caption().empty());
+    }
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Pages, CloseRequest,
+    ::testing::Values(TCloseCase{"start_page", 0, IDNO, false, true},
+                      TCloseCase{"question_yes", 1, IDYES, true, true},
+                      TCloseCase{"question_no", 1, IDNO, true, false},
+                      TCloseCase{"result_page", 2, IDNO, false, true}),
+    [](const auto& info) { return std::string(info.param.Name); });
 
 TEST_F(WindowTest, NoKeepsTheQuestionItsChoiceAndTheScore) {
     RunCommand(THow::Click);
@@ -267,25 +297,6 @@ TEST_F(WindowTest, NoKeepsTheQuestionItsChoiceAndTheScore) {
     RunCommand(THow::Click);
     AnswerAll({10, 10});
     EXPECT_EQ(W().laFrontRank->Caption(), Ranks[4].Name);
-}
-
-TEST_F(WindowTest, YesEndsTheTestWithoutAResult) {
-    RunCommand(THow::Click);
-    driver->AnswerMessageBoxes(IDYES);
-    driver->RequestClose(W());
-    EXPECT_EQ(driver->TakeBoxesSeen().size(), 1u);
-    EXPECT_FALSE(driver->NativeVisible(W()));
-    EXPECT_TRUE(Application->Terminated());
-    EXPECT_TRUE(W().laFrontRank->Caption().empty());
-}
-
-TEST_F(WindowTest, ResultPageClosesWithoutAsking) {
-    RunCommand(THow::Click);
-    AnswerAll({0, 0, 0, 0, 0, 0});
-    driver->AnswerMessageBoxes(IDNO);
-    driver->RequestClose(W());
-    EXPECT_TRUE(driver->TakeBoxesSeen().empty());
-    EXPECT_TRUE(Application->Terminated());
 }
 
 TEST_F(WindowTest, SessionEndAsksOnTheQuestionPage) {
