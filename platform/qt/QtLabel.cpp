@@ -33,14 +33,14 @@ protected:
                 l->setText(text);
                 break;
             }
-            case TChange::Alignment: {
+            case TChange::TextPlacement: {
                 Qt::Alignment a = FLabel.Alignment() == TAlignment::taCenter ? Qt::AlignHCenter : Qt::AlignLeft;
                 a |= FLabel.Layout() == TTextLayout::tlCenter ? Qt::AlignVCenter : Qt::AlignTop;
                 l->setAlignment(a);
                 l->setWordWrap(FLabel.WordWrap());
                 break;
             }
-            case TChange::Color: {
+            case TChange::Background: {
                 l->setAutoFillBackground(!FLabel.Transparent());
                 QPalette p = l->palette();
                 p.setColor(QPalette::Window, ToQColor(FLabel.Color()));
