@@ -70,7 +70,8 @@ public:
         // sans with Cyrillic glyphs where it is not installed.
         QFont::insertSubstitutions(QStringLiteral("MS Sans Serif"),
                                    {QStringLiteral("Liberation Sans"), QStringLiteral("Arimo"),
-                                    QStringLiteral("Arial"), QStringLiteral("DejaVu Sans")});
+                                    QStringLiteral("Arial"), QStringLiteral("Nimbus Sans"),
+                                    QStringLiteral("DejaVu Sans")});
         LoadIcon();
         // Message boxes speak the desktop's language, as the system's own do.
         if (FTranslator.load(QLocale(), QStringLiteral("qtbase"), QStringLiteral("_"),
