@@ -26,11 +26,7 @@ class=$(sed -n 's/^StartupWMClass=//p' /usr/share/applications/rudeness-test.des
 xprop -id "$wid" WM_CLASS | grep -q "\"$class\"\$" || fail "WM_CLASS $(xprop -id "$wid" WM_CLASS) is not '$class'"
 
 wmctrl -i -c "$wid"
-for _ in $(seq 100); do kill -0 "$prog_pid" 2>/dev/null || break; sleep 0.1; done
-kill -0 "$prog_pid" 2>/dev/null && fail "still running after the close request"
-status=0
-wait "$prog_pid" || status=$?
-prog_pid=
-[ "$status" -eq 0 ] || { cat "$desktop_work/out"; fail "exit code $status"; }
+wait_for_exit "$prog_pid" || fail "still running after the close request"
+[ "$exit_status" -eq 0 ] || { cat "$desktop_work/out"; fail "exit code $exit_status"; }
 echo "ok   the installed /usr/bin/rudeness-test showed its window 'Тест' (class $class) and closed with exit 0"
 DEBIAN_FRONTEND=noninteractive apt-get remove -y rudeness-test >/dev/null

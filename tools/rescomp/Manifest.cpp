@@ -129,6 +129,7 @@ void AddStringBlocks(TModule& module) {
 
 TModule ReadManifest(const fs::path& manifest) {
     TModule module;
+    module.Inputs.push_back(manifest);
     const fs::path dir = manifest.parent_path();
     std::istringstream in(ReadFile(manifest));
     int lineNo = 0;
@@ -143,6 +144,7 @@ TModule ReadManifest(const fs::path& manifest) {
         std::vector<fs::path> sources;
         for (std::string s; words >> s;) sources.push_back(dir / s);
         if (sources.empty()) throw TError(at + ": no source named");
+        module.Inputs.insert(module.Inputs.end(), sources.begin(), sources.end());
         const std::uint16_t lang = Number(language, at);
 
         if (kind == "form" || kind == "text") {

@@ -52,6 +52,8 @@ struct TModule {
         TBytes File;
     };
     std::vector<TPng> IconPngs;
+    // Every file read for it, the manifest first: what a build depends on.
+    std::vector<std::filesystem::path> Inputs;
 };
 
 TModule ReadManifest(const std::filesystem::path& manifest);
