@@ -16,6 +16,8 @@ depends=$(dpkg-query -W -f='${Depends}' rudeness-test)
 echo "installed $deb; Depends: $depends"
 case "$depends" in *fonts-liberation*) ;; *) fail "no dependency on fonts-liberation" ;; esac
 case "$depends" in *libqt6widgets6*) ;; *) fail "no library dependencies from shlibdeps" ;; esac
+case "$(dpkg-query -W -f='${Recommends}' rudeness-test)" in *qt6-wayland*) ;; *) fail "does not recommend qt6-wayland" ;; esac
+[ "$(man -w rudeness-test)" = /usr/share/man/man1/rudeness-test.1.gz ] || fail "man does not find the manual page"
 
 . scripts/desktop-session.sh
 start_desktop

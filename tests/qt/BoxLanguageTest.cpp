@@ -20,7 +20,9 @@ TEST_F(BoxLanguage, ConfirmationSaysYesAndNoInRussianUnderAnotherLocale) {
     ASSERT_EQ(boxes.size(), 1u);
     std::vector<std::string> shown;
     for (const std::string& caption : boxes[0].Buttons) shown.push_back(StripHotkey(caption));
-    const std::vector<std::string> russian{std::string("Да"_cp1251), std::string("Нет"_cp1251)};
+    // Named first: clang 14 crashes on a string declared from the literal itself.
+    const std::string_view yes = "Да"_cp1251, no = "Нет"_cp1251;
+    const std::vector<std::string> russian{std::string(yes), std::string(no)};
     EXPECT_EQ(shown, russian);
 }
 

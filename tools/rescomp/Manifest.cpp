@@ -5,7 +5,7 @@
 #include <sstream>
 
 #include "Icon.h"
-#include "Png.h"
+#include "ThemeIcons.h"
 #include "platform/Cp1251.h"
 
 namespace rescomp {
@@ -186,8 +186,8 @@ TModule ReadManifest(const fs::path& manifest) {
             group.Data = GroupDirectory(images, first);
             module.Resources.push_back(std::move(group));
             module.IconFiles.emplace_back(name, IcoFile(images));
-            for (const TIconPicture& pic : images)
-                module.IconPngs.push_back({name, pic.Size, PngFile(pic.Size, pic.Size, pic.Rgba)});
+            for (TThemeFile& file : ThemeIcons(name, images))
+                module.ThemeFiles.emplace_back(std::move(file.Name), std::move(file.Bytes));
         } else {
             throw TError(at + ": unknown kind " + kind);
         }

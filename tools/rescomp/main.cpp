@@ -3,9 +3,10 @@
 //           [--omit TYPE:NAME]... [--replace TYPE:NAME=FILE]...
 // --cpp writes the table the embedded lookup reads, --rc a resource script
 // (with its binary files beside it) for windres, --header the identifiers of
-// the resource strings, --png each icon image as DIR/<GROUP>-<size>.png for
-// the desktop's icon theme. --depfile writes, in make's syntax, every file
-// the first file written was made from. --omit leaves one resource out, --replace takes
+// the resource strings, --png the desktop's icon theme: each icon image as
+// DIR/<GROUP>-<size>.png, scaled up to 48, 64 and 128 pixels too, and
+// DIR/<GROUP>.svg. --depfile writes, in make's syntax, every file the first
+// file written was made from. --omit leaves one resource out, --replace takes
 // one resource's bytes from FILE as they stand: for tests of a module that
 // lacks a resource or carries a damaged one.
 #include <algorithm>
@@ -187,9 +188,9 @@ int main(int argc, char** argv) {
                 written.push_back(path);
                 continue;
             }
-            for (const TModule::TPng& png : module.IconPngs) {
-                written.push_back(path / (png.Group + "-" + std::to_string(png.Size) + ".png"));
-                WriteFile(written.back(), std::string(png.File.begin(), png.File.end()));
+            for (const auto& [name, bytes] : module.ThemeFiles) {
+                written.push_back(path / name);
+                WriteFile(written.back(), std::string(bytes.begin(), bytes.end()));
             }
         }
         if (!depfile.empty()) {
