@@ -8,7 +8,7 @@ set -eu
 cd "$(dirname "$0")/.."
 runs=${1:-15}
 scripts/deps-win32.sh
-cmake --preset windows >/dev/null
+cmake --preset windows -DRUDENESS_BENCH=ON >/dev/null
 cmake --build --preset windows -j "$(nproc)" --target rudeness-test bare-win32 >/dev/null
 program=build/windows/src/rudeness-test.exe
 baseline=build/windows/bench/bare-win32.exe
