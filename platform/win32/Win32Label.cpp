@@ -33,7 +33,7 @@ public:
                 break;
             case TChange::Font:
             case TChange::Bounds:
-            case TChange::Alignment: Fit(); break;
+            case TChange::TextPlacement: Fit(); break;
             default: break;
         }
         // Whatever changed, the old place and the new are painted afresh.
