@@ -1,6 +1,17 @@
 // The baseline for the Windows executable: the same window built directly
 // in code with plain Win32 controls, no form reader, resources or layer.
+// To break the program's start-up down, the baseline can take on its steps
+// one by one, named on the command line:
+//   com       enters a COM apartment before the window is shown
+//   annotate  also names the controls through the annotation service
+//   late      does both only after the first paint, as the program does
 #include <windows.h>
+
+// The two identifiers it needs defined here, not the system's whole table.
+#include <initguid.h>
+#include <oleacc.h>
+
+#include <cwchar>
 
 namespace {
 
@@ -10,6 +21,37 @@ LRESULT CALLBACK WindowProc(HWND window, UINT message, WPARAM w, LPARAM l) {
         return 0;
     }
     return DefWindowProcW(window, message, w, l);
+}
+
+bool Asked(const wchar_t* word) {
+    for (int i = 1; i < __argc; ++i)
+        if (std::wcscmp(__wargv[i], word) == 0) return true;
+    return false;
+}
+
+template <class F>
+F Function(HMODULE library, const char* name) {
+    return reinterpret_cast<F>(reinterpret_cast<void*>(GetProcAddress(library, name)));
+}
+
+// What the program's accessibility support costs: the COM library loaded at
+// run time as the program does, the apartment, the service, one name for
+// each control.
+HMODULE ole32 = nullptr;
+void Annotate(HWND window) {
+    if (!Asked(L"com") && !Asked(L"annotate")) return;
+    ole32 = LoadLibraryW(L"ole32.dll");
+    if (!ole32) return;
+    Function<decltype(&CoInitialize)>(ole32, "CoInitialize")(nullptr);
+    if (!Asked(L"annotate")) return;
+    IAccPropServices* services = nullptr;
+    if (FAILED(Function<decltype(&CoCreateInstance)>(ole32, "CoCreateInstance")(
+            CLSID_AccPropServices, nullptr, CLSCTX_INPROC_SERVER, IID_IAccPropServices,
+            reinterpret_cast<void**>(&services))))
+        return;
+    for (HWND child = GetWindow(window, GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT))
+        services->SetHwndPropStr(child, DWORD(OBJID_CLIENT), CHILDID_SELF, PROPID_ACC_NAME, L"\u041e\u0442\u0432\u0435\u0442");
+    services->Release();
 }
 
 HWND Child(HWND parent, const wchar_t* cls, const wchar_t* text, DWORD style, int x, int y, int w, int h,
@@ -53,8 +95,11 @@ int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int show) {
     }
     Child(window, L"BUTTON", L"&\u0421\u0442\u0430\u0440\u0442", BS_DEFPUSHBUTTON | WS_TABSTOP, 389, 281, 75, 25,
           small);
+    const bool late = Asked(L"late");
+    if (!late) Annotate(window);
     ShowWindow(window, show);
     UpdateWindow(window);
+    if (late) Annotate(window);
 
     MSG msg;
     while (GetMessageW(&msg, nullptr, 0, 0) > 0) {
@@ -66,5 +111,6 @@ int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int show) {
     DeleteObject(normal);
     DeleteObject(bold);
     DeleteObject(small);
+    if (ole32) Function<decltype(&CoUninitialize)>(ole32, "CoUninitialize")();
     return 0;
 }

@@ -85,10 +85,8 @@ public:
 
 private:
     TApplication& FApplication;
-    // Entered once for the whole program; the annotation service is let go
-    // of before the apartment is left.
-    TComApartment FApartment;
-    TAccessibility FAccessibility{FApartment};
+    // With the apartment it enters once the main window has been painted.
+    TAccessibility FAccessibility;
     // The peers paint their own background.
     TWindowClass FFormClass{kFormClass, nullptr};
     TWindowClass FPanelClass{kPanelClass, nullptr};

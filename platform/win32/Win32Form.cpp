@@ -8,9 +8,12 @@
 //   end of the desktop session asks the same query.
 // - The focus comes back to the control that had it when the window is
 //   activated again; at first to the first tab stop.
+// - Once the first paint is done, the screen reader's names are handed to
+//   the system (see TAccessibility): the window shows without waiting.
 #include <algorithm>
 #include <tuple>
 
+#include "Win32Accessible.h"
 #include "Win32Keyboard.h"
 #include "Win32Peer.h"
 
@@ -21,6 +24,9 @@ namespace {
 // The dialog frame.
 constexpr DWORD kFrameStyle = WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU;
 constexpr DWORD kFrameExStyle = WS_EX_CONTROLPARENT | WS_EX_DLGMODALFRAME | WS_EX_WINDOWEDGE;
+
+// Posted by the first paint: queued behind it and what it caused.
+constexpr UINT kPainted = WM_APP + 1;
 
 class TFormPeer final : public TWin32Peer {
 public:
@@ -67,9 +73,16 @@ protected:
     }
 
     LRESULT WindowProc(UINT msg, WPARAM wp, LPARAM lp) override {
+        if (msg == WM_PAINT && !FPainted) {
+            FPainted = true;
+            PostMessageW(Handle(), kPainted, 0, 0);
+        }
         LRESULT result = 0;
         if (ParentMessage(msg, wp, lp, result)) return result;
         switch (msg) {
+            case kPainted:
+                if (TAccessibility* accessibility = Accessibility()) accessibility->Start();
+                return 0;
             case WM_CLOSE:
                 // The core decides, and hides the window itself.
                 Application->Dispatch([this] { FForm.Close(); });
@@ -118,6 +131,7 @@ private:
 
     TCustomForm& FForm;
     HWND FFocus = nullptr;  // not owned: the control that had the focus
+    bool FPainted = false;
 };
 
 }  // namespace
