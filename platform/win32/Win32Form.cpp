@@ -8,6 +8,8 @@
 //   end of the desktop session asks the same query.
 // - The focus comes back to the control that had it when the window is
 //   activated again; at first to the first tab stop.
+// - Moved to a screen of another density (the process is aware of each
+//   monitor's), laid out again for it in the rectangle the system suggests.
 // - Once the first paint is done, the screen reader's names are handed to
 //   the system (see TAccessibility): the window shows without waiting.
 #include <algorithm>
@@ -38,6 +40,7 @@ public:
 
 protected:
     void ApplyBounds() override {
+        if (FScaling) return;
         HWND hwnd = Handle();
         RECT r{0, 0, FForm.ClientWidth(), FForm.ClientHeight()};
         AdjustWindowRectEx(&r, kFrameStyle, FALSE, kFrameExStyle);
@@ -80,6 +83,18 @@ protected:
         LRESULT result = 0;
         if (ParentMessage(msg, wp, lp, result)) return result;
         switch (msg) {
+            case WM_DPICHANGED: {
+                const RECT suggested = *reinterpret_cast<const RECT*>(lp);
+                // The layout first, without the resizing of the window it
+                // asks for (by the old frame): each would reach the window
+                // manager and might come back after the system's rectangle.
+                FScaling = true;
+                Application->Dispatch([this, wp] { FForm.ScaleForPPI(HIWORD(wp)); });
+                FScaling = false;
+                SetWindowPos(Handle(), nullptr, suggested.left, suggested.top, suggested.right - suggested.left,
+                             suggested.bottom - suggested.top, SWP_NOZORDER | SWP_NOACTIVATE);
+                return 0;
+            }
             case kPainted:
                 if (TAccessibility* accessibility = Accessibility()) accessibility->Start();
                 return 0;
@@ -132,6 +147,7 @@ private:
     TCustomForm& FForm;
     HWND FFocus = nullptr;  // not owned: the control that had the focus
     bool FPainted = false;
+    bool FScaling = false;  // for another density, in the system's rectangle
 };
 
 }  // namespace
