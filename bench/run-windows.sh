@@ -31,18 +31,21 @@ measure() {  # output file, exe [arguments]
     out=$1
     shift
     t0=$(now)
-    /usr/bin/time -f %M -o "$work/mem" scripts/wine-run.sh --prefix "$prefix" "$@" &
+    # A run that hangs is ended after a minute, and fails the benchmark.
+    timeout 60 /usr/bin/time -f %M -o "$work/mem" scripts/wine-run.sh --prefix "$prefix" "$@" &
     pid=$!
     wid=
     while [ -z "$wid" ]; do
         wid=$(xdotool search --onlyvisible --name '^Тест$' 2>/dev/null | head -n1) || true
-        [ -n "$wid" ] || sleep 0.005
+        [ -n "$wid" ] && break
+        kill -0 "$pid" 2>/dev/null || { echo "$1 ended without a window" >&2; exit 1; }
+        sleep 0.005
     done
     t1=$(now)
     sleep 0.3   # let it paint, as a user would see it
     t2=$(now)
     wmctrl -i -c "$wid"
-    wait "$pid"
+    wait "$pid" || { echo "$1: exit code $? (124: still running after a minute)" >&2; exit 1; }
     t3=$(now)
     echo "$(((t1 - t0) / 1000000)) $(((t3 - t2 + t1 - t0) / 1000000)) $(cat "$work/mem")" >>"$out"
 }

@@ -1,9 +1,6 @@
 # The Debian package: `cpack` in the build folder writes it. Its library
 # dependencies come from the binary itself (dpkg-shlibdeps); the fonts are
 # what the form's "MS Sans Serif" falls back to.
-set(RUDENESS_MAINTAINER "Rudeness test maintainers <maintainers@example.org>" CACHE STRING
-    "The Debian package's maintainer")
-
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME rudeness-test)
 set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
@@ -18,6 +15,24 @@ set(CPACK_DEBIAN_PACKAGE_SECTION education)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # Merged with what dpkg-shlibdeps finds.
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-liberation")
-# Qt's own translations: the message box's Yes and No in Russian.
-set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-translations-l10n")
+# Qt's own translations: the message box's Yes and No in Russian. The
+# Wayland plugin: natively on a Wayland desktop, instead of through XWayland.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-translations-l10n, qt6-wayland")
+
+# strip leaves the compiler's notes in; Debian's packages carry none.
+install(CODE "
+  if(CMAKE_INSTALL_DO_STRIP)
+    execute_process(COMMAND \"${CMAKE_OBJCOPY}\" --remove-section=.comment --remove-section=.note
+                            \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/${CMAKE_INSTALL_BINDIR}/$<TARGET_FILE_NAME:rudeness-test>\"
+                    COMMAND_ERROR_IS_FATAL ANY)
+  endif()")
+
+# The files' dates in the package: the reproducible date, unless cpack is
+# given one of its own.
+set(CPACK_PROJECT_CONFIG_FILE ${PROJECT_BINARY_DIR}/CPackProjectConfig.cmake)
+file(CONFIGURE OUTPUT ${CPACK_PROJECT_CONFIG_FILE} CONTENT [[
+if(NOT DEFINED ENV{SOURCE_DATE_EPOCH} AND NOT "@RUDENESS_SOURCE_DATE_EPOCH@" STREQUAL "")
+  set(ENV{SOURCE_DATE_EPOCH} "@RUDENESS_SOURCE_DATE_EPOCH@")
+endif()
+]] @ONLY)
 include(CPack)

@@ -3,12 +3,12 @@
 if(CMAKE_CROSSCOMPILING)
   include(ExternalProject)
   ExternalProject_Add(rescomp_host
-    SOURCE_DIR ${PROJECT_SOURCE_DIR}/tools/rescomp
-    BINARY_DIR ${PROJECT_BINARY_DIR}/rescomp-host
-    CMAKE_ARGS -DCMAKE_BUILD_TYPE=Release
+    SOURCE_DIR ${PROJECT_SOURCE_DIR}
+    BINARY_DIR ${PROJECT_BINARY_DIR}/host-tools
+    CMAKE_ARGS -DCMAKE_BUILD_TYPE=Release -DRUDENESS_HOST_TOOLS=ON -DRUDENESS_WERROR=${RUDENESS_WERROR}
     BUILD_ALWAYS ON
     INSTALL_COMMAND "")
-  set(RESCOMP ${PROJECT_BINARY_DIR}/rescomp-host/rescomp)
+  set(RESCOMP ${PROJECT_BINARY_DIR}/host-tools/tools/rescomp/rescomp)
   set(RESCOMP_TARGET rescomp_host)
 else()
   add_subdirectory(tools/rescomp)
@@ -24,8 +24,6 @@ endif()
 function(rudeness_resources target)
   cmake_parse_arguments(ARG "" "MANIFEST" "OMIT;REPLACE" ${ARGN})
   set(out ${CMAKE_CURRENT_BINARY_DIR}/${target})
-  file(GLOB_RECURSE inputs CONFIGURE_DEPENDS
-    ${PROJECT_SOURCE_DIR}/resources/*.txt ${PROJECT_SOURCE_DIR}/forms/*.form)
   set(omit)
   foreach(o IN LISTS ARG_OMIT)
     list(APPEND omit --omit ${o})
@@ -45,8 +43,10 @@ function(rudeness_resources target)
   endif()
   add_custom_command(
     OUTPUT ${generated} ${out}/ResourceStrings.h
-    COMMAND ${RESCOMP} ${ARG_MANIFEST} ${flag} ${generated} --header ${out}/ResourceStrings.h ${omit}
-    DEPENDS ${RESCOMP_TARGET} ${ARG_MANIFEST} ${inputs} ${replacements}
+    COMMAND ${RESCOMP} ${ARG_MANIFEST} ${flag} ${generated} --header ${out}/ResourceStrings.h
+            --depfile ${generated}.d ${omit}
+    DEPENDS ${RESCOMP_TARGET} ${ARG_MANIFEST} ${replacements}
+    DEPFILE ${generated}.d
     COMMENT "Compiling resources for ${target}"
     VERBATIM)
   add_library(${target} OBJECT ${generated} ${out}/ResourceStrings.h)

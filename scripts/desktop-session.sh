@@ -3,6 +3,7 @@
 # starts Xvfb on a free display and openbox on it, exports DISPLAY, and
 # stops both (and $prog_pid, if set) when the script exits. start_display
 # starts the X server alone; start_window_manager adds openbox later.
+# shellcheck shell=sh
 desktop_work=$(mktemp -d)
 
 stop_desktop() {
@@ -48,4 +49,17 @@ find_window() {
     done
     echo "no window named $2" >&2
     return 1
+}
+
+# wait_for_exit PID [SECONDS]: waits up to SECONDS (default 10) for the
+# process to end and leaves its exit code in $exit_status; fails, with the
+# process still running, when it has not ended by then. Clears $prog_pid
+# once that process has ended, so the exit trap leaves it alone.
+wait_for_exit() {
+    for _ in $(seq $((${2:-10} * 10))); do kill -0 "$1" 2>/dev/null || break; sleep 0.1; done
+    kill -0 "$1" 2>/dev/null && return 1
+    exit_status=0
+    wait "$1" || exit_status=$?
+    [ "$1" = "${prog_pid:-}" ] && prog_pid=
+    return 0
 }

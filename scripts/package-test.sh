@@ -16,6 +16,8 @@ depends=$(dpkg-query -W -f='${Depends}' rudeness-test)
 echo "installed $deb; Depends: $depends"
 case "$depends" in *fonts-liberation*) ;; *) fail "no dependency on fonts-liberation" ;; esac
 case "$depends" in *libqt6widgets6*) ;; *) fail "no library dependencies from shlibdeps" ;; esac
+case "$(dpkg-query -W -f='${Recommends}' rudeness-test)" in *qt6-wayland*) ;; *) fail "does not recommend qt6-wayland" ;; esac
+[ "$(man -w rudeness-test)" = /usr/share/man/man1/rudeness-test.1.gz ] || fail "man does not find the manual page"
 
 . scripts/desktop-session.sh
 start_desktop
@@ -26,11 +28,7 @@ class=$(sed -n 's/^StartupWMClass=//p' /usr/share/applications/rudeness-test.des
 xprop -id "$wid" WM_CLASS | grep -q "\"$class\"\$" || fail "WM_CLASS $(xprop -id "$wid" WM_CLASS) is not '$class'"
 
 wmctrl -i -c "$wid"
-for _ in $(seq 100); do kill -0 "$prog_pid" 2>/dev/null || break; sleep 0.1; done
-kill -0 "$prog_pid" 2>/dev/null && fail "still running after the close request"
-status=0
-wait "$prog_pid" || status=$?
-prog_pid=
-[ "$status" -eq 0 ] || { cat "$desktop_work/out"; fail "exit code $status"; }
+wait_for_exit "$prog_pid" || fail "still running after the close request"
+[ "$exit_status" -eq 0 ] || { cat "$desktop_work/out"; fail "exit code $exit_status"; }
 echo "ok   the installed /usr/bin/rudeness-test showed its window 'Тест' (class $class) and closed with exit 0"
 DEBIAN_FRONTEND=noninteractive apt-get remove -y rudeness-test >/dev/null

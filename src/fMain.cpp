@@ -80,8 +80,7 @@ void TfmMain::ShowResult() {
         // Created before any caption changes: a missing description leaves
         // the question page as it was. The stream goes however the read ends.
         TResourceStream stream(HInstance, n, RT_RCDATA);
-        description.resize(std::size_t(stream.Size()));
-        if (stream.Size() > 0) stream.ReadBuffer(description.data(), stream.Size());
+        description = stream.ReadAll();
     }
 
     laFrontRank->SetCaption(Ranks[n].Name);

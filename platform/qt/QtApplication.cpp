@@ -8,6 +8,7 @@
 #include <QLibraryInfo>
 #include <QMessageBox>
 #include <QPixmap>
+#include <QPointer>
 #include <QPushButton>
 #include <QSessionManager>
 #include <QStyleHints>
@@ -16,6 +17,7 @@
 #include <cstdlib>
 
 #include "QtControlPeer.h"
+#include "QtDisplay.h"
 #include "QtText.h"
 #include "platform/ExtCtrls.h"
 #include "platform/Forms.h"
@@ -62,6 +64,7 @@ public:
         FQApp = std::make_unique<QApplication>(argcStore, argvStore);
         startingUp = false;
         qInstallMessageHandler(nullptr);
+        EndWhenTheDisplayGoes();
 
         QApplication::setQuitOnLastWindowClosed(false);
         QApplication::setDesktopFileName(QStringLiteral("rudeness-test"));
@@ -72,8 +75,10 @@ public:
                                    {QStringLiteral("Liberation Sans"), QStringLiteral("Arimo"),
                                     QStringLiteral("Arial"), QStringLiteral("DejaVu Sans")});
         LoadIcon();
-        // Message boxes speak the desktop's language, as the system's own do.
-        if (FTranslator.load(QLocale(), QStringLiteral("qtbase"), QStringLiteral("_"),
+        // The whole interface is Russian, so Qt's own words (the buttons of
+        // a message box) are Russian too, whatever the desktop's locale.
+        // Without Qt's translations (qt6-translations-l10n) they stay English.
+        if (FTranslator.load(QLocale(QLocale::Russian, QLocale::Russia), QStringLiteral("qtbase"), QStringLiteral("_"),
                              QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
             QCoreApplication::installTranslator(&FTranslator);
 
@@ -108,18 +113,22 @@ public:
     }
 
     int MessageBox(std::string_view text, std::string_view caption, int flags) override {
-        QMessageBox box(Icon(flags), ToQString(caption), ToQString(text), QMessageBox::NoButton,
-                        QApplication::activeWindow());
+        // The window is the box's parent, for placement and modality, and
+        // the one owner: should the window go while the box is open, the
+        // guard sees it, and nothing is deleted twice.
+        QPointer<QMessageBox> box = new QMessageBox(Icon(flags), ToQString(caption), ToQString(text),
+                                                    QMessageBox::NoButton, QApplication::activeWindow());
         const bool yesNo = (flags & 0x0F) == MB_YESNO;
         if (yesNo) {
-            box.addButton(QMessageBox::Yes);
-            box.addButton(QMessageBox::No);
-            box.setDefaultButton(QMessageBox::Yes);
+            box->addButton(QMessageBox::Yes);
+            box->addButton(QMessageBox::No);
+            box->setDefaultButton(QMessageBox::Yes);
         } else {
-            box.addButton(QMessageBox::Ok);
+            box->addButton(QMessageBox::Ok);
         }
-        box.setWindowModality(Qt::ApplicationModal);
-        const int pressed = box.exec();
+        box->setWindowModality(Qt::ApplicationModal);
+        const int pressed = box->exec();
+        delete box.data();
         if (!yesNo) return IDOK;
         return pressed == QMessageBox::Yes ? IDYES : IDNO;
     }

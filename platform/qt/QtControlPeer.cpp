@@ -23,9 +23,16 @@ QString ToQLines(std::string_view ansi) {
 QColor ToQColor(TColor color) {
     if (!IsSystemColor(color)) return QColor(color & 0xFF, (color >> 8) & 0xFF, (color >> 16) & 0xFF);
     const QPalette p = QApplication::palette();
+    // The captions' colours serve the headings on the button face.
+    const auto onFace = [&p](QPalette::ColorRole role, double contrast) {
+        const auto rgb = [](QColor c) { return TColor(c.red() | c.green() << 8 | c.blue() << 16); };
+        const TColor moved = WithContrast(rgb(p.color(QPalette::Active, role)),
+                                          rgb(p.color(QPalette::Active, QPalette::Window)), contrast);
+        return QColor(moved & 0xFF, (moved >> 8) & 0xFF, (moved >> 16) & 0xFF);
+    };
     switch (SystemColorIndex(color)) {
-        case 2: return p.color(QPalette::Active, QPalette::Highlight);  // active caption
-        case 3: return p.color(QPalette::Active, QPalette::Dark);       // inactive caption
+        case 2: return onFace(QPalette::Highlight, kHeadingContrast);  // active caption
+        case 3: return onFace(QPalette::Dark, kShadowContrast);        // inactive caption
         case 8: return p.color(QPalette::Active, QPalette::WindowText);
         case 15: return p.color(QPalette::Active, QPalette::Window);  // button face
         default: return p.color(QPalette::Active, QPalette::Window);

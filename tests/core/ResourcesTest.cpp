@@ -11,12 +11,6 @@ using namespace platform;
 
 namespace {
 
-AnsiString Read(TResourceStream& stream) {
-    AnsiString bytes(std::size_t(stream.Size()), '\0');
-    if (!bytes.empty()) stream.ReadBuffer(bytes.data(), stream.Size());
-    return bytes;
-}
-
 std::string SourceFile(const std::string& name) {
     std::ifstream in(std::string(RESOURCES_DIR) + "/" + name, std::ios::binary);
     std::ostringstream s;
@@ -29,7 +23,7 @@ TEST(Resources, DescriptionsHoldTheirTextsBytesAndNothingElse) {
     for (int n = 1; n <= 4; ++n) {
         SCOPED_TRACE("description " + std::to_string(n));
         TResourceStream stream(HInstance, n, RT_RCDATA);
-        const AnsiString text = Read(stream);
+        const AnsiString text = stream.ReadAll();
         std::string source = SourceFile("descriptions/rank" + std::to_string(n) + ".txt");
         if (!source.empty() && source.back() == '\n') source.pop_back();
         EXPECT_EQ(text, cp1251::FromUtf8(source));
@@ -69,13 +63,18 @@ TEST(Resources, StreamReadsAreBounded) {
     EXPECT_EQ(stream.Read(buffer.data(), 10), 0);
     stream.SetPosition(0);
     EXPECT_THROW(stream.ReadBuffer(buffer.data(), stream.Size() + 1), EReadError);
+    // What is left, and then nothing.
+    stream.SetPosition(stream.Size() - 4);
+    const AnsiString rest = stream.ReadAll();
+    EXPECT_EQ(rest, TResourceStream(HInstance, 1, RT_RCDATA).ReadAll().substr(std::size_t(stream.Size()) - 4));
+    EXPECT_EQ(stream.ReadAll(), "");
 }
 
 TEST(Resources, FormIsFoundByClassNameInAnyCase) {
     TResourceStream upper(HInstance, "TFMMAIN", RT_RCDATA);
     TResourceStream mixed(HInstance, "TfmMain", RT_RCDATA);
     EXPECT_GT(upper.Size(), 0);
-    EXPECT_EQ(Read(upper), Read(mixed));
+    EXPECT_EQ(upper.ReadAll(), mixed.ReadAll());
 }
 
 TEST(Resources, IconHasAReadableCheckMarkAtBothSizes) {

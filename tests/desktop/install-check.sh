@@ -1,11 +1,14 @@
 #!/bin/sh
 # Installs the build into a scratch prefix and checks what a desktop finds
-# there: the program in bin/, its menu entry, its icon at both sizes and its
-# AppStream data, each valid and each naming the others rightly.
-#   install-check.sh CMAKE BUILD_DIR
+# there: the program in bin/, its menu entry, its icon at every size and
+# scalable, its AppStream data, each valid and each naming the others
+# rightly; and its manual page, licence and changelog.
+#   install-check.sh CMAKE BUILD_DIR SOURCE_DIR VERSION
 set -eu
 cmake=$1
 build=$2
+source=$3
+version=$4
 prefix=$(mktemp -d)
 trap 'rm -rf "$prefix"' EXIT
 fail() { echo "FAIL: $*"; exit 1; }
@@ -16,29 +19,49 @@ entry=$share/applications/rudeness-test.desktop
 [ -x "$prefix/bin/rudeness-test" ] || fail "no bin/rudeness-test"
 [ -f "$entry" ] || fail "no desktop entry"
 set -- "$share"/metainfo/*.metainfo.xml
-[ $# -eq 1 ] && [ -f "$1" ] || fail "not exactly one metainfo file"
+{ [ $# -eq 1 ] && [ -f "$1" ]; } || fail "not exactly one metainfo file"
 metainfo=$1
 
 desktop-file-validate "$entry" || fail "desktop-file-validate"
-appstreamcli validate --no-net "$metainfo" || fail "appstreamcli validate"
+appstreamcli validate --pedantic --no-net "$metainfo" || fail "appstreamcli validate"
 
 key() { sed -n "s/^$1=//p" "$entry"; }
 [ "$(key Name)" = "Тест" ] || fail "Name is '$(key Name)'"
-[ -n "$(key Comment)" ] || fail "no Comment"
+for k in Comment GenericName Keywords; do
+    # A default for every language, and the program's own in Russian.
+    [ -n "$(key "$k")" ] || fail "no $k"
+    [ -n "$(key "$k\\[ru\\]")" ] || fail "no ${k}[ru]"
+done
 key Categories | grep -q '\(^\|;\)Education;' || fail "Categories lack Education"
 [ -x "$prefix/bin/$(key Exec)" ] || fail "Exec '$(key Exec)' is not the installed program"
 # Qt names the window's class and its desktop file after the program.
 [ "$(key StartupWMClass)" = rudeness-test ] || fail "StartupWMClass is '$(key StartupWMClass)'"
-for size in 16 32; do
+for size in 16 32 48 64 128; do
     png=$share/icons/hicolor/${size}x${size}/apps/$(key Icon).png
     [ -f "$png" ] || fail "no ${size}px icon named '$(key Icon)'"
     # The IHDR chunk: the width and height, big-endian.
     dims=$(od -An -tx1 -j16 -N8 "$png" | tr -d ' \n')
     [ "$dims" = "$(printf '%08x%08x' "$size" "$size")" ] || fail "${size}px icon is not ${size}x${size}"
 done
+svg=$share/icons/hicolor/scalable/apps/$(key Icon).svg
+grep -q '<svg ' "$svg" 2>/dev/null || fail "no scalable icon named '$(key Icon)'"
 id=$(sed -n 's:.*<id>\(.*\)</id>.*:\1:p' "$metainfo")
 [ "$(basename "$metainfo")" = "$id.metainfo.xml" ] || fail "metainfo file not named after its id $id"
 grep -q '<launchable type="desktop-id">rudeness-test.desktop</launchable>' "$metainfo" ||
     fail "metainfo does not launch the installed entry"
 grep -q '<image[^>]*>https\?://[^<]*/start\.png</image>' "$metainfo" || fail "no screenshot of the start page"
-echo "ok   installed: program, entry, icons 16 and 32, metainfo; both validators pass"
+holder=$(sed -n 's/^Copyright (c) [0-9]* //p' "$source/LICENSE")
+grep -q "<project_license>MIT</project_license>" "$metainfo" || fail "metainfo has no MIT project_license"
+grep -q "<developer_name>$holder</developer_name>" "$metainfo" || fail "metainfo does not name '$holder'"
+grep -q "<release version=\"$version\" date=\"[0-9-]*\"" "$metainfo" || fail "metainfo has no release $version"
+
+doc=$share/doc/rudeness-test
+grep -q "^Copyright: [0-9]* $holder\$" "$doc/copyright" || fail "copyright does not name '$holder'"
+grep -q "^License: Expat\$" "$doc/copyright" || fail "copyright is not under the Expat (MIT) licence"
+gzip -dc "$doc/changelog.gz" | head -n1 | grep -q "^rudeness-test ($version) " || fail "changelog.gz does not begin with $version"
+man=$share/man/man1/rudeness-test.1.gz
+[ -f "$man" ] || fail "no manual page"
+# man's own check of the page's markup, as lintian runs it.
+warnings=$(LC_ALL=C.UTF-8 MANWIDTH=80 man --warnings -E UTF-8 -l "$man" 2>&1 >/dev/null) || fail "man cannot show the page"
+[ -z "$warnings" ] || fail "the manual page: $warnings"
+echo "ok   installed: program, entry, icons 16 to 128 and scalable, metainfo, manual page, copyright, changelog; all valid"

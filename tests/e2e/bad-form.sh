@@ -17,18 +17,14 @@ for program in "$@"; do
     xdotool windowactivate --sync "$box" 2>/dev/null || true
     sleep 0.2
     xdotool key Return
-    for _ in $(seq 50); do kill -0 "$prog_pid" 2>/dev/null || break; sleep 0.1; done
-    status=0
-    if kill -0 "$prog_pid" 2>/dev/null; then
+    if ! wait_for_exit "$prog_pid" 5; then
         echo "FAIL $name: still running after the box was answered"; failed=$((failed + 1)); continue
     fi
-    wait "$prog_pid" || status=$?
-    prog_pid=
     err=$(cat "$work/err")
-    if [ "$status" -eq 1 ] && printf '%s' "$err" | grep -q '^form TFMMAIN line [0-9]*: '; then
+    if [ "$exit_status" -eq 1 ] && printf '%s' "$err" | grep -q '^form TFMMAIN line [0-9]*: '; then
         echo "ok   $name: exit 1, $err"
     else
-        echo "FAIL $name: exit $status, stderr: $err"; failed=$((failed + 1))
+        echo "FAIL $name: exit $exit_status, stderr: $err"; failed=$((failed + 1))
     fi
 done
 [ "$failed" -eq 0 ]

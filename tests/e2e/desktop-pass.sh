@@ -9,12 +9,8 @@ start_desktop
 
 fail() { echo "FAIL: $*"; exit 1; }
 expect_exit_0() {
-    for _ in $(seq 100); do kill -0 "$prog_pid" 2>/dev/null || break; sleep 0.1; done
-    kill -0 "$prog_pid" 2>/dev/null && fail "$1: still running"
-    status=0
-    wait "$prog_pid" || status=$?
-    prog_pid=
-    [ "$status" -eq 0 ] || fail "$1: exit code $status"
+    wait_for_exit "$prog_pid" || fail "$1: still running"
+    [ "$exit_status" -eq 0 ] || fail "$1: exit code $exit_status"
 }
 key() { xdotool key "$@"; sleep 0.2; }
 # Under an emulator (wine) the window belongs to another process: the
@@ -51,7 +47,7 @@ start_program "$@"
 key Return
 key alt+F4
 find_window "$(owner "$@")" '^Запрос$' >/dev/null || fail "no confirmation box"
-key n            # No
+key Escape       # No: the box's buttons are Russian on Qt, Windows' own under wine
 kill -0 "$prog_pid" 2>/dev/null || fail "No ended the program"
 key alt+F4
 find_window "$(owner "$@")" '^Запрос$' >/dev/null || fail "no second confirmation box"

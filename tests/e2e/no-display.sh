@@ -15,8 +15,11 @@ check() {  # description, then the environment change
     echo "FAIL $name: exit $status, stderr: $err"
     return 1
 }
+# A display number that no server on this machine holds.
+free=99
+while [ -e "/tmp/.X11-unix/X$free" ] || [ -e "/tmp/.X$free-lock" ]; do free=$((free + 1)); done
 failed=0
 check "no DISPLAY" -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM || failed=$((failed + 1))
-check "DISPLAY without a server" -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM DISPLAY=:9 || failed=$((failed + 1))
+check "DISPLAY without a server" -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM DISPLAY=:"$free" || failed=$((failed + 1))
 echo "$((2 - failed)) passed, $failed failed"
 [ "$failed" -eq 0 ]

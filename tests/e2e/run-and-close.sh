@@ -16,10 +16,6 @@ wid=$(find_window "$owner" '^Тест$') || { cat "$desktop_work/out"; exit 1; }
 
 # A close request through the window manager, as the title bar's button sends.
 wmctrl -i -c "$wid"
-for _ in $(seq 100); do kill -0 "$prog_pid" 2>/dev/null || break; sleep 0.1; done
-if kill -0 "$prog_pid" 2>/dev/null; then echo "program still running after the close request"; exit 1; fi
-status=0
-wait "$prog_pid" || status=$?
-prog_pid=
-[ "$status" -eq 0 ] || { echo "exit code $status"; cat "$desktop_work/out"; exit 1; }
+wait_for_exit "$prog_pid" || { echo "program still running after the close request"; exit 1; }
+[ "$exit_status" -eq 0 ] || { echo "exit code $exit_status"; cat "$desktop_work/out"; exit 1; }
 echo "window appeared and closed cleanly"

@@ -28,10 +28,6 @@ status=0
 timeout 60 /usr/bin/python3 "$here/screen-reader.py" "$prog_pid" || status=$?
 if [ "$status" -ne 0 ]; then cat "$desktop_work/out"; exit 1; fi
 
-for _ in $(seq 100); do kill -0 "$prog_pid" 2>/dev/null || break; sleep 0.1; done
-kill -0 "$prog_pid" 2>/dev/null && { echo "FAIL: still running after 'Выход'"; exit 1; }
-status=0
-wait "$prog_pid" || status=$?
-prog_pid=
-[ "$status" -eq 0 ] || { echo "FAIL: exit code $status"; cat "$desktop_work/out"; exit 1; }
+wait_for_exit "$prog_pid" || { echo "FAIL: still running after 'Выход'"; exit 1; }
+[ "$exit_status" -eq 0 ] || { echo "FAIL: exit code $exit_status"; cat "$desktop_work/out"; exit 1; }
 echo "ok   'Выход' ended the program with exit 0"

@@ -27,6 +27,7 @@ struct TBoxSeen {
     bool YesNo = false;     // Yes and No buttons (else OK alone)
     bool Question = false;  // the question icon
     bool Error = false;     // the error icon
+    std::vector<std::string> Buttons;  // their captions, left to right, as shown
 };
 
 class TDriver {

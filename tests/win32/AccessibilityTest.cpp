@@ -16,13 +16,7 @@ using namespace testing_support;
 
 namespace {
 
-std::string Ansi(const std::wstring& wide) {
-    if (wide.empty()) return {};
-    const int n = WideCharToMultiByte(1251, 0, wide.data(), int(wide.size()), nullptr, 0, nullptr, nullptr);
-    std::string ansi(std::size_t(n), '\0');
-    WideCharToMultiByte(1251, 0, wide.data(), int(wide.size()), ansi.data(), n, nullptr, nullptr);
-    return ansi;
-}
+std::string Ansi(const std::wstring& wide) { return cp1251::FromUtf16(std::u16string(wide.begin(), wide.end())); }
 
 // Annotations by window, as the service holds them.
 class TRecordingServices final : public IAccPropServices, public IClassFactory {

@@ -98,8 +98,11 @@ TEST_F(Dpi, FontsScale) {
     // some 17 rows, the scaled one's some 26.
     const TPagePicture picture(win32::NativeHandle(*W().nbMain->Pages(0)));
     const TLabel& title = *W().laFrontTitle;
-    const auto ink = picture.Count(GetSysColor(COLOR_ACTIVECAPTION),
-                                   {title.Left(), title.Top(), title.Left() + title.Width(), title.Top() + title.Height()});
+    const RECT box{title.Left(), title.Top(), title.Left() + title.Width(), title.Top() + title.Height()};
+    // The heading's colour is what fills the most of its box besides the page.
+    const std::vector<COLORREF> solids = picture.Solids(box, GetSysColor(COLOR_BTNFACE), 1);
+    ASSERT_FALSE(solids.empty());
+    const auto ink = picture.Count(solids[0], box);
     ASSERT_GT(ink.Pixels, 50);
     EXPECT_GE(ink.Bottom - ink.Top, 22);
 }

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstdint>
 #include <map>
+#include <vector>
 
 #include "platform/Win32Api.h"
 
@@ -91,6 +92,20 @@ public:
             if (d > farthest) best = Pixel(x, y), farthest = d;
         });
         return best;
+    }
+    // The colours that fill the most pixels inside the rectangle besides
+    // the ground, most first.
+    std::vector<COLORREF> Solids(const RECT& in, COLORREF ground, std::size_t how_many) const {
+        std::map<COLORREF, int> counts;
+        ForEach(in, [&](int x, int y) {
+            if (Pixel(x, y) != ground) ++counts[Pixel(x, y)];
+        });
+        std::vector<std::pair<int, COLORREF>> order;
+        for (const auto& [colour, n] : counts) order.emplace_back(n, colour);
+        std::sort(order.rbegin(), order.rend());
+        std::vector<COLORREF> out;
+        for (std::size_t i = 0; i < std::min(how_many, order.size()); ++i) out.push_back(order[i].second);
+        return out;
     }
     static double Luma(COLORREF c) { return 0.2126 * GetRValue(c) + 0.7152 * GetGValue(c) + 0.0722 * GetBValue(c); }
 

@@ -71,10 +71,7 @@ int WindowFixture::CheckedCount() {
 }
 
 AnsiString WindowFixture::Description(int n) {
-    TResourceStream stream(HInstance, n, RT_RCDATA);
-    AnsiString text(std::size_t(stream.Size()), '\0');
-    if (!text.empty()) stream.ReadBuffer(text.data(), stream.Size());
-    return text;
+    return TResourceStream(HInstance, n, RT_RCDATA).ReadAll();
 }
 
 }  // namespace testing_support

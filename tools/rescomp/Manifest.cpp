@@ -5,7 +5,7 @@
 #include <sstream>
 
 #include "Icon.h"
-#include "Png.h"
+#include "ThemeIcons.h"
 #include "platform/Cp1251.h"
 
 namespace rescomp {
@@ -129,6 +129,7 @@ void AddStringBlocks(TModule& module) {
 
 TModule ReadManifest(const fs::path& manifest) {
     TModule module;
+    module.Inputs.push_back(manifest);
     const fs::path dir = manifest.parent_path();
     std::istringstream in(ReadFile(manifest));
     int lineNo = 0;
@@ -143,6 +144,7 @@ TModule ReadManifest(const fs::path& manifest) {
         std::vector<fs::path> sources;
         for (std::string s; words >> s;) sources.push_back(dir / s);
         if (sources.empty()) throw TError(at + ": no source named");
+        module.Inputs.insert(module.Inputs.end(), sources.begin(), sources.end());
         const std::uint16_t lang = Number(language, at);
 
         if (kind == "form" || kind == "text") {
@@ -184,8 +186,8 @@ TModule ReadManifest(const fs::path& manifest) {
             group.Data = GroupDirectory(images, first);
             module.Resources.push_back(std::move(group));
             module.IconFiles.emplace_back(name, IcoFile(images));
-            for (const TIconPicture& pic : images)
-                module.IconPngs.push_back({name, pic.Size, PngFile(pic.Size, pic.Size, pic.Rgba)});
+            for (TThemeFile& file : ThemeIcons(name, images))
+                module.ThemeFiles.emplace_back(std::move(file.Name), std::move(file.Bytes));
         } else {
             throw TError(at + ": unknown kind " + kind);
         }

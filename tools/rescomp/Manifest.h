@@ -45,13 +45,10 @@ struct TModule {
     std::uint16_t StringLanguage = 0;
     // The .ico files of the icon groups, for a resource script.
     std::vector<std::pair<std::string, TBytes>> IconFiles;  // group name, file bytes
-    // Every image of every icon group as a PNG file, for the desktop's theme.
-    struct TPng {
-        std::string Group;
-        int Size;
-        TBytes File;
-    };
-    std::vector<TPng> IconPngs;
+    // The desktop theme's pictures of every icon group, by file name.
+    std::vector<std::pair<std::string, TBytes>> ThemeFiles;
+    // Every file read for it, the manifest first: what a build depends on.
+    std::vector<std::filesystem::path> Inputs;
 };
 
 TModule ReadManifest(const std::filesystem::path& manifest);

@@ -1,10 +1,12 @@
 // Compiles the program's resource manifest into what each build embeds:
-//   rescomp MANIFEST [--cpp FILE] [--rc FILE] [--header FILE] [--png DIR] [--omit TYPE:NAME]...
-//           [--replace TYPE:NAME=FILE]...
+//   rescomp MANIFEST [--cpp FILE] [--rc FILE] [--header FILE] [--png DIR] [--depfile FILE]
+//           [--omit TYPE:NAME]... [--replace TYPE:NAME=FILE]...
 // --cpp writes the table the embedded lookup reads, --rc a resource script
 // (with its binary files beside it) for windres, --header the identifiers of
-// the resource strings, --png each icon image as DIR/<GROUP>-<size>.png for
-// the desktop's icon theme. --omit leaves one resource out, --replace takes
+// the resource strings, --png the desktop's icon theme: each icon image as
+// DIR/<GROUP>-<size>.png, scaled up to 48, 64 and 128 pixels too, and
+// DIR/<GROUP>.svg. --depfile writes, in make's syntax, every file the first
+// file written was made from. --omit leaves one resource out, --replace takes
 // one resource's bytes from FILE as they stand: for tests of a module that
 // lacks a resource or carries a damaged one.
 #include <algorithm>
@@ -122,12 +124,29 @@ void Omit(TModule& module, const std::string& what) {
     if (module.Resources.size() == before) throw TError("--omit: no resource " + label);
 }
 
+// "target: input..." with the spaces in paths escaped, as make and ninja read it.
+std::string DepFile(const fs::path& target, const std::vector<fs::path>& inputs) {
+    const auto escaped = [](const fs::path& p) {
+        std::string out;
+        for (const char c : fs::absolute(p).lexically_normal().generic_string()) {
+            if (c == ' ' || c == '#') out += '\\';
+            if (c == '$') out += '$';
+            out += c;
+        }
+        return out;
+    };
+    std::string s = escaped(target) + ":";
+    for (const fs::path& in : inputs) s += " \\\n  " + escaped(in);
+    return s + "\n";
+}
+
 void Replace(TModule& module, const std::string& what) {
     const auto colon = what.find(':'), eq = what.find('=');
     if (colon == std::string::npos || eq == std::string::npos || eq < colon)
         throw TError("--replace takes TYPE:NAME=FILE");
     const std::string label = what.substr(0, colon) + " " + what.substr(colon + 1, eq - colon - 1);
     const std::string bytes = ReadFile(what.substr(eq + 1));
+    module.Inputs.push_back(what.substr(eq + 1));
     for (TResource& r : module.Resources)
         if (r.Label() == label) {
             r.Data.assign(bytes.begin(), bytes.end());
@@ -141,10 +160,11 @@ void Replace(TModule& module, const std::string& what) {
 int main(int argc, char** argv) {
     try {
         if (argc < 2)
-            throw TError("usage: rescomp MANIFEST [--cpp FILE] [--rc FILE] [--header FILE] [--png DIR] [--omit TYPE:NAME] "
-                         "[--replace TYPE:NAME=FILE]");
+            throw TError("usage: rescomp MANIFEST [--cpp FILE] [--rc FILE] [--header FILE] [--png DIR] [--depfile FILE] "
+                         "[--omit TYPE:NAME] [--replace TYPE:NAME=FILE]");
         TModule module = ReadManifest(argv[1]);
         std::vector<std::pair<std::string, fs::path>> outputs;
+        fs::path depfile;
         for (int i = 2; i < argc; i += 2) {
             const std::string flag = argv[i];
             if (i + 1 >= argc) throw TError(flag + " needs a value");
@@ -152,19 +172,30 @@ int main(int argc, char** argv) {
                 Omit(module, argv[i + 1]);
             else if (flag == "--replace")
                 Replace(module, argv[i + 1]);
+            else if (flag == "--depfile")
+                depfile = argv[i + 1];
             else if (flag == "--cpp" || flag == "--rc" || flag == "--header" || flag == "--png")
                 outputs.emplace_back(flag, argv[i + 1]);
             else
                 throw TError("unknown option " + flag);
         }
+        std::vector<fs::path> written;
         for (const auto& [flag, path] : outputs) {
             if (flag == "--cpp") WriteFile(path, CppTable(module));
             if (flag == "--rc") WriteFile(path, RcScript(module, path));
             if (flag == "--header") WriteFile(path, Header(module));
-            if (flag == "--png")
-                for (const TModule::TPng& png : module.IconPngs)
-                    WriteFile(path / (png.Group + "-" + std::to_string(png.Size) + ".png"),
-                              std::string(png.File.begin(), png.File.end()));
+            if (flag != "--png") {
+                written.push_back(path);
+                continue;
+            }
+            for (const auto& [name, bytes] : module.ThemeFiles) {
+                written.push_back(path / name);
+                WriteFile(written.back(), std::string(bytes.begin(), bytes.end()));
+            }
+        }
+        if (!depfile.empty()) {
+            if (written.empty()) throw TError("--depfile needs an output to name");
+            WriteFile(depfile, DepFile(written.front(), module.Inputs));
         }
         return 0;
     } catch (const std::exception& e) {

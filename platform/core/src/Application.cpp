@@ -7,7 +7,21 @@
 namespace platform {
 
 namespace {
-TApplication theApplication;
+// Never destroyed: what goes at exit is decided in Initialize.
+TApplication& theApplication = *new TApplication;
+
+// Counts the toolkit's loops (the message loop, a modal box's) running
+// beneath the caller.
+class TLoopGuard {
+public:
+    explicit TLoopGuard(int& depth) : FDepth(depth) { ++FDepth; }
+    ~TLoopGuard() { --FDepth; }
+    TLoopGuard(const TLoopGuard&) = delete;
+    TLoopGuard& operator=(const TLoopGuard&) = delete;
+
+private:
+    int& FDepth;
+};
 }  // namespace
 
 TApplication* const Application = &theApplication;
@@ -26,8 +40,14 @@ void TApplication::Initialize() {
     if (!FPeer) {
         FPeer = backend::CreateApplicationPeer(*this);
         // Registered after the toolkit started, so it runs before the
-        // toolkit's own exit handlers.
-        static const bool registered = std::atexit([] { Application->Finalize(); }) == 0;
+        // toolkit's own exit handlers. When the toolkit ends the process
+        // from inside one of its loops (its display is gone), the window and
+        // the toolkit are mid-call beneath this handler: deleting them there
+        // would pull the stack from under them, so they are left to the
+        // process's end.
+        static const bool registered = std::atexit([] {
+            if (Application->FLoops == 0) Application->Finalize();
+        }) == 0;
         (void)registered;
     }
     FTerminated = false;
@@ -42,7 +62,10 @@ void TApplication::Run() {
     if (!FPeer) throw EInvalidOperation("Application->Run before Application->Initialize");
     if (!FMainForm) throw EInvalidOperation("Application->Run without a main form");
     FMainForm->Show();
-    if (!FTerminated) FPeer->Run();
+    if (!FTerminated) {
+        TLoopGuard loop(FLoops);
+        FPeer->Run();
+    }
     // The main form has closed: its window goes, then the toolkit.
     Finalize();
 }
@@ -54,6 +77,7 @@ void TApplication::Terminate() {
 
 int TApplication::MessageBox(std::string_view text, std::string_view caption, int flags) {
     if (!FPeer) throw EInvalidOperation("message box before Application->Initialize");
+    TLoopGuard loop(FLoops);
     return FPeer->MessageBox(text, caption, flags);
 }
 
@@ -66,6 +90,7 @@ void TApplication::ShowException(const std::exception& e) {
     if (!FPeer || FShowingException) return;
     TFlagGuard guard(FShowingException);
     try {
+        TLoopGuard loop(FLoops);
         FPeer->MessageBox(e.what(), FTitle, MB_OK | MB_ICONERROR);
     } catch (const std::exception& inner) {
         std::fprintf(stderr, "%s\n", cp1251::ToUtf8(inner.what()).c_str());

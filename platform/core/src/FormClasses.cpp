@@ -62,14 +62,29 @@ const std::array<std::pair<const char*, TAlignment>, 2> kAlignments{
     {{"taLeftJustify", TAlignment::taLeftJustify}, {"taCenter", TAlignment::taCenter}}};
 const std::array<std::pair<const char*, TTextLayout>, 2> kLayouts{
     {{"tlTop", TTextLayout::tlTop}, {"tlCenter", TTextLayout::tlCenter}}};
-// A form is always a centred dialog: the one value each of these accepts.
-const std::array<std::pair<const char*, bool>, 1> kBorderStyles{{{"bsDialog", true}}};
-const std::array<std::pair<const char*, bool>, 1> kPositions{{{"poScreenCenter", true}}};
 
 TColor Color(const TValue& v, TBuildContext& ctx) {
     if (v.Kind == K::Integer) return TColor(v.Integer);
     return Enum(v, kColors, ctx);
 }
+
+// Value readers, for the typed setters below.
+std::intptr_t Number(const TValue& v, TBuildContext& ctx) { return Int(v, ctx); }
+std::string_view Text(const TValue& v, TBuildContext& ctx) { return Str(v, ctx); }
+AnsiString Name(const TValue& v, TBuildContext& ctx) { return Str(v, ctx); }
+TAnchors Anchors(const TValue& v, TBuildContext& ctx) { return TAnchors(Set(v, kAnchors, ctx)); }
+TFontStyles FontStyles(const TValue& v, TBuildContext& ctx) { return TFontStyles(Set(v, kFontStyles, ctx)); }
+int Charset(const TValue& v, TBuildContext& ctx) {
+    return v.Kind == K::Integer ? int(v.Integer) : Enum(v, kCharsets, ctx);
+}
+int PixelsPerInch(const TValue& v, TBuildContext& ctx) {
+    const int ppi = Int(v, ctx);
+    if (ppi <= 0) ctx.Fail(v.Line, "PixelsPerInch must be positive");
+    return ppi;
+}
+
+template <class V>
+using TReader = V (*)(const TValue&, TBuildContext&);
 
 // A setter for class C: checks the component's class, then calls f.
 template <class C, class F>
@@ -77,81 +92,44 @@ TPropertyInfo Prop(const char* name, F f) {
     return {name, [f](TComponent& c, const TValue& v, TBuildContext& ctx) { f(dynamic_cast<C&>(c), v, ctx); }};
 }
 
-template <class C>
-TPropertyInfo FontProp(const char* name, void (*edit)(TFont&, const TValue&, TBuildContext&)) {
-    return Prop<C>(name, [edit](C& c, const TValue& v, TBuildContext& ctx) {
+// A property that read converts and set takes.
+template <class C, class V>
+TPropertyInfo Prop(const char* name, void (C::*set)(V), TReader<V> read) {
+    return Prop<C>(name, [set, read](C& c, const TValue& v, TBuildContext& ctx) { (c.*set)(read(v, ctx)); });
+}
+
+// A property that names one of the values in names.
+template <class C, class E, std::size_t N>
+TPropertyInfo Prop(const char* name, void (C::*set)(E), const std::array<std::pair<const char*, E>, N>& names) {
+    return Prop<C>(name, [set, &names](C& c, const TValue& v, TBuildContext& ctx) { (c.*set)(Enum(v, names, ctx)); });
+}
+
+// One field of the control's font.
+template <class V>
+TPropertyInfo FontProp(const char* name, V TFont::*field, TReader<V> read) {
+    return Prop<TControl>(name, [field, read](TControl& c, const TValue& v, TBuildContext& ctx) {
         TFont font = c.Font();
-        edit(font, v, ctx);
+        font.*field = read(v, ctx);
         c.SetFont(font);
     });
 }
 
-template <class C>
-std::function<TComponent*(TComponent*)> Maker() {
-    return [](TComponent* owner) -> TComponent* { return new C(owner); };
+// A property the layer implements for one value only: the form must name it.
+TPropertyInfo Fixed(const char* name, const char* value) {
+    return Prop<TComponent>(name, [name, value](TComponent&, const TValue& v, TBuildContext& ctx) {
+        const AnsiString& given = Need(v, K::Ident, "a name", ctx).Text;
+        if (given != value) ctx.Fail(v.Line, AnsiString(name) + " " + given + " is not supported");
+    });
 }
 
-const TClassInfo& ComponentClass() {
-    static const TClassInfo info{"TComponent", nullptr, nullptr,
-                                 {Prop<TComponent>("Tag", [](TComponent& c, const TValue& v, TBuildContext& ctx) {
-                                     c.SetTag(Int(v, ctx));
-                                 })}};
-    return info;
-}
-
-const TClassInfo& ControlClass() {
-    static const TClassInfo info{
-        "TControl",
-        &ComponentClass(),
-        nullptr,
-        {Prop<TControl>("Left", [](TControl& c, const TValue& v, TBuildContext& ctx) { c.SetLeft(Int(v, ctx)); }),
-         Prop<TControl>("Top", [](TControl& c, const TValue& v, TBuildContext& ctx) { c.SetTop(Int(v, ctx)); }),
-         Prop<TControl>("Width", [](TControl& c, const TValue& v, TBuildContext& ctx) { c.SetWidth(Int(v, ctx)); }),
-         Prop<TControl>("Height", [](TControl& c, const TValue& v, TBuildContext& ctx) { c.SetHeight(Int(v, ctx)); }),
-         Prop<TControl>("Anchors",
-                        [](TControl& c, const TValue& v, TBuildContext& ctx) {
-                            c.SetAnchors(TAnchors(Set(v, kAnchors, ctx)));
-                        }),
-         Prop<TControl>("Caption",
-                        [](TControl& c, const TValue& v, TBuildContext& ctx) { c.SetCaption(Str(v, ctx)); }),
-         Prop<TControl>("Color", [](TControl& c, const TValue& v, TBuildContext& ctx) { c.SetColor(Color(v, ctx)); }),
-         Prop<TControl>("Visible",
-                        [](TControl& c, const TValue& v, TBuildContext& ctx) { c.SetVisible(Bool(v, ctx)); }),
-         Prop<TControl>("Enabled",
-                        [](TControl& c, const TValue& v, TBuildContext& ctx) { c.SetEnabled(Bool(v, ctx)); }),
-         Prop<TControl>("ParentFont",
-                        [](TControl& c, const TValue& v, TBuildContext& ctx) { c.SetParentFont(Bool(v, ctx)); }),
-         FontProp<TControl>("Font.Name", [](TFont& f, const TValue& v, TBuildContext& ctx) { f.Name = Str(v, ctx); }),
-         FontProp<TControl>("Font.Height",
-                            [](TFont& f, const TValue& v, TBuildContext& ctx) { f.Height = Int(v, ctx); }),
-         FontProp<TControl>("Font.Color",
-                            [](TFont& f, const TValue& v, TBuildContext& ctx) { f.Color = Color(v, ctx); }),
-         FontProp<TControl>("Font.Charset",
-                            [](TFont& f, const TValue& v, TBuildContext& ctx) {
-                                f.Charset = v.Kind == K::Integer ? int(v.Integer) : Enum(v, kCharsets, ctx);
-                            }),
-         FontProp<TControl>("Font.Style", [](TFont& f, const TValue& v, TBuildContext& ctx) {
-             f.Style = TFontStyles(Set(v, kFontStyles, ctx));
-         })}};
-    return info;
-}
-
-const TClassInfo& WinControlClass() {
-    static const TClassInfo info{"TWinControl",
-                                 &ControlClass(),
-                                 nullptr,
-                                 {Prop<TWinControl>("TabOrder", [](TWinControl& c, const TValue& v, TBuildContext& ctx) {
-                                     c.SetTabOrder(Int(v, ctx));
-                                 })}};
-    return info;
-}
-
-TPropertyInfo NotifyEvent(const char* name, TNotifyEvent TAction::*event) {
-    return Prop<TAction>(name, [event, name](TAction& a, const TValue& v, TBuildContext& ctx) {
+// An event bound to the form's published method of that name.
+template <class C, class Event>
+TPropertyInfo EventProp(const char* name, Event C::*event) {
+    return Prop<C>(name, [event, name](C& c, const TValue& v, TBuildContext& ctx) {
         const auto& method = ctx.Method(Need(v, K::Ident, "a method name", ctx).Text, v.Line);
-        const auto* handler = std::get_if<TNotifyEvent>(&method);
+        const auto* handler = std::get_if<Event>(&method);
         if (!handler) ctx.Fail(v.Line, "method " + v.Text + " does not fit event " + name);
-        a.*event = *handler;
+        c.*event = *handler;
     });
 }
 
@@ -173,53 +151,73 @@ TPropertyInfo RefProp(const char* name, const char* kind, void (C::*set)(Target*
     });
 }
 
+template <class C>
+std::function<TComponent*(TComponent*)> Maker() {
+    return [](TComponent* owner) -> TComponent* { return new C(owner); };
+}
+
+const TClassInfo& ComponentClass() {
+    static const TClassInfo info{"TComponent", nullptr, nullptr, {Prop("Tag", &TComponent::SetTag, Number)}};
+    return info;
+}
+
+const TClassInfo& ControlClass() {
+    static const TClassInfo info{"TControl",
+                                 &ComponentClass(),
+                                 nullptr,
+                                 {Prop("Left", &TControl::SetLeft, Int),
+                                  Prop("Top", &TControl::SetTop, Int),
+                                  Prop("Width", &TControl::SetWidth, Int),
+                                  Prop("Height", &TControl::SetHeight, Int),
+                                  Prop("Anchors", &TControl::SetAnchors, Anchors),
+                                  Prop<TControl, std::string_view>("Caption", &TControl::SetCaption, Text),
+                                  Prop("Color", &TControl::SetColor, Color),
+                                  Prop("Visible", &TControl::SetVisible, Bool),
+                                  Prop("Enabled", &TControl::SetEnabled, Bool),
+                                  Prop("ParentFont", &TControl::SetParentFont, Bool),
+                                  FontProp("Font.Name", &TFont::Name, Name),
+                                  FontProp("Font.Height", &TFont::Height, Int),
+                                  FontProp("Font.Color", &TFont::Color, Color),
+                                  FontProp("Font.Charset", &TFont::Charset, Charset),
+                                  FontProp("Font.Style", &TFont::Style, FontStyles)}};
+    return info;
+}
+
+const TClassInfo& WinControlClass() {
+    static const TClassInfo info{
+        "TWinControl", &ControlClass(), nullptr, {Prop("TabOrder", &TWinControl::SetTabOrder, Int)}};
+    return info;
+}
+
 const std::vector<const TClassInfo*>& Classes() {
-    static const TClassInfo label{
-        "TLabel",
-        &ControlClass(),
-        Maker<TLabel>(),
-        {Prop<TLabel>("Alignment",
-                      [](TLabel& l, const TValue& v, TBuildContext& ctx) { l.SetAlignment(Enum(v, kAlignments, ctx)); }),
-         Prop<TLabel>("Layout",
-                      [](TLabel& l, const TValue& v, TBuildContext& ctx) { l.SetLayout(Enum(v, kLayouts, ctx)); }),
-         Prop<TLabel>("WordWrap", [](TLabel& l, const TValue& v, TBuildContext& ctx) { l.SetWordWrap(Bool(v, ctx)); }),
-         Prop<TLabel>("Transparent",
-                      [](TLabel& l, const TValue& v, TBuildContext& ctx) { l.SetTransparent(Bool(v, ctx)); }),
-         RefProp<TWinControl>("FocusControl", "a windowed control", &TLabel::SetFocusControl),
-         RefProp<TRadioButton>("DescribesGroupOf", "a radio button", &TLabel::SetDescribesGroupOf),
-         // Labels here always keep their designed size.
-         Prop<TLabel>("AutoSize", [](TLabel&, const TValue& v, TBuildContext& ctx) {
-             if (Bool(v, ctx)) ctx.Fail(v.Line, "AutoSize True is not supported");
-         })}};
-    static const TClassInfo button{
-        "TButton",
-        &WinControlClass(),
-        Maker<TButton>(),
-        {Prop<TButton>("Default", [](TButton& b, const TValue& v, TBuildContext& ctx) { b.SetDefault(Bool(v, ctx)); }),
-         Prop<TButton>("Action", [](TButton& b, const TValue& v, TBuildContext& ctx) {
-             const AnsiString name = Need(v, K::Ident, "an action name", ctx).Text;
-             const int line = v.Line;
-             ctx.Fixup([&b, &ctx, name, line] {
-                 auto* action = dynamic_cast<TAction*>(&ctx.FindComponent(name, line));
-                 if (!action) ctx.Fail(line, name + " is not an action");
-                 b.SetAction(action);
-             });
-         })}};
-    static const TClassInfo radio{"TRadioButton",
-                                  &WinControlClass(),
-                                  Maker<TRadioButton>(),
-                                  {Prop<TRadioButton>("Checked", [](TRadioButton& r, const TValue& v,
-                                                                     TBuildContext& ctx) { r.SetChecked(Bool(v, ctx)); })}};
+    static const TClassInfo label{"TLabel",
+                                  &ControlClass(),
+                                  Maker<TLabel>(),
+                                  {Prop("Alignment", &TLabel::SetAlignment, kAlignments),
+                                   Prop("Layout", &TLabel::SetLayout, kLayouts),
+                                   Prop("WordWrap", &TLabel::SetWordWrap, Bool),
+                                   Prop("Transparent", &TLabel::SetTransparent, Bool),
+                                   RefProp<TWinControl>("FocusControl", "a windowed control", &TLabel::SetFocusControl),
+                                   RefProp<TRadioButton>("DescribesGroupOf", "a radio button", &TLabel::SetDescribesGroupOf),
+                                   // Labels here always keep their designed size.
+                                   Fixed("AutoSize", "False")}};
+    static const TClassInfo button{"TButton",
+                                   &WinControlClass(),
+                                   Maker<TButton>(),
+                                   {Prop("Default", &TButton::SetDefault, Bool),
+                                    RefProp<TAction>("Action", "an action", &TButton::SetAction)}};
+    static const TClassInfo radio{
+        "TRadioButton", &WinControlClass(), Maker<TRadioButton>(), {Prop("Checked", &TRadioButton::SetChecked, Bool)}};
     static const TClassInfo notebook{"TNotebook", &WinControlClass(), Maker<TNotebook>(), {}};
     static const TClassInfo page{"TPage", &WinControlClass(), Maker<TPage>(), {}};
     static const TClassInfo actionList{"TActionList", &ComponentClass(), Maker<TActionList>(), {}};
-    static const TClassInfo action{
-        "TAction",
-        &ComponentClass(),
-        Maker<TAction>(),
-        {Prop<TAction>("Caption", [](TAction& a, const TValue& v, TBuildContext& ctx) { a.SetCaption(Str(v, ctx)); }),
-         Prop<TAction>("Enabled", [](TAction& a, const TValue& v, TBuildContext& ctx) { a.SetEnabled(Bool(v, ctx)); }),
-         NotifyEvent("OnExecute", &TAction::OnExecute), NotifyEvent("OnUpdate", &TAction::OnUpdate)}};
+    static const TClassInfo action{"TAction",
+                                   &ComponentClass(),
+                                   Maker<TAction>(),
+                                   {Prop("Caption", &TAction::SetCaption, Text),
+                                    Prop("Enabled", &TAction::SetEnabled, Bool),
+                                    EventProp("OnExecute", &TAction::OnExecute),
+                                    EventProp("OnUpdate", &TAction::OnUpdate)}};
     static const std::vector<const TClassInfo*> all{&label, &button, &radio, &notebook, &page, &actionList, &action};
     return all;
 }
@@ -240,32 +238,16 @@ const TClassInfo* FindClass(std::string_view name) {
 }
 
 const TClassInfo& FormClass() {
-    static const TClassInfo info{
-        "TForm",
-        &WinControlClass(),
-        nullptr,
-        {Prop<TCustomForm>(
-             "ClientWidth",
-             [](TCustomForm& f, const TValue& v, TBuildContext& ctx) { f.SetWidth(Int(v, ctx)); }),
-         Prop<TCustomForm>(
-             "ClientHeight",
-             [](TCustomForm& f, const TValue& v, TBuildContext& ctx) { f.SetHeight(Int(v, ctx)); }),
-         Prop<TCustomForm>("BorderStyle",
-                           [](TCustomForm&, const TValue& v, TBuildContext& ctx) { Enum(v, kBorderStyles, ctx); }),
-         Prop<TCustomForm>("Position",
-                           [](TCustomForm&, const TValue& v, TBuildContext& ctx) { Enum(v, kPositions, ctx); }),
-         Prop<TCustomForm>("PixelsPerInch",
-                           [](TCustomForm& f, const TValue& v, TBuildContext& ctx) {
-                               const int ppi = Int(v, ctx);
-                               if (ppi <= 0) ctx.Fail(v.Line, "PixelsPerInch must be positive");
-                               f.SetPixelsPerInch(ppi);
-                           }),
-         Prop<TCustomForm>("OnCloseQuery", [](TCustomForm& f, const TValue& v, TBuildContext& ctx) {
-             const auto& method = ctx.Method(Need(v, K::Ident, "a method name", ctx).Text, v.Line);
-             const auto* handler = std::get_if<TCloseQueryEvent>(&method);
-             if (!handler) ctx.Fail(v.Line, "method " + v.Text + " does not fit event OnCloseQuery");
-             f.OnCloseQuery = *handler;
-         })}};
+    // A form is always a centred dialog.
+    static const TClassInfo info{"TForm",
+                                 &WinControlClass(),
+                                 nullptr,
+                                 {Prop("ClientWidth", &TCustomForm::SetWidth, Int),
+                                  Prop("ClientHeight", &TCustomForm::SetHeight, Int),
+                                  Fixed("BorderStyle", "bsDialog"),
+                                  Fixed("Position", "poScreenCenter"),
+                                  Prop("PixelsPerInch", &TCustomForm::SetPixelsPerInch, PixelsPerInch),
+                                  EventProp("OnCloseQuery", &TCustomForm::OnCloseQuery)}};
     return info;
 }
 

@@ -43,9 +43,7 @@ void TCustomForm::ReadFormResource(std::string_view className) {
     std::transform(resName.begin(), resName.end(), resName.begin(),
                    [](unsigned char c) { return char(std::toupper(c)); });
     TResourceStream stream(HInstance, resName, RT_RCDATA);
-    AnsiString text(std::size_t(stream.Size()), '\0');
-    if (!text.empty()) stream.ReadBuffer(text.data(), stream.Size());
-    ReadFormText(className, text, "form " + resName);
+    ReadFormText(className, stream.ReadAll(), "form " + resName);
 }
 
 void TCustomForm::ReadFormText(std::string_view className, std::string_view text, const AnsiString& source) {

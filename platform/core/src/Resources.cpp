@@ -63,6 +63,12 @@ std::int64_t TResourceStream::Read(void* buffer, std::int64_t count) {
     return std::int64_t(n);
 }
 
+AnsiString TResourceStream::ReadAll() {
+    AnsiString text(FBytes.size() - FPosition, '\0');
+    ReadBuffer(text.data(), std::int64_t(text.size()));
+    return text;
+}
+
 void TResourceStream::ReadBuffer(void* buffer, std::int64_t count) {
     if (Read(buffer, count) != std::max<std::int64_t>(count, 0))
         throw EReadError("stream read error: " + std::to_string(count) + " bytes asked, fewer left");

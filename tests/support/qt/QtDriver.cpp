@@ -214,6 +214,7 @@ private:
                 seen.YesNo = box->button(QMessageBox::Yes) && box->button(QMessageBox::No);
                 seen.Question = box->icon() == QMessageBox::Question;
                 seen.Error = box->icon() == QMessageBox::Critical;
+                for (QAbstractButton* b : box->buttons()) seen.Buttons.push_back(Ansi(b->text()));
                 FSeen.push_back(seen);
             }
             if (box->property("driver.held").toBool()) continue;

@@ -21,13 +21,7 @@ std::wstring WindowText(HWND hwnd) {
     return text;
 }
 
-AnsiString Ansi(const std::wstring& wide) {
-    if (wide.empty()) return {};
-    const int n = WideCharToMultiByte(1251, 0, wide.data(), int(wide.size()), nullptr, 0, nullptr, nullptr);
-    AnsiString ansi(std::size_t(std::max(n, 0)), '\0');
-    WideCharToMultiByte(1251, 0, wide.data(), int(wide.size()), ansi.data(), n, nullptr, nullptr);
-    return ansi;
-}
+AnsiString Ansi(const std::wstring& wide) { return cp1251::FromUtf16(std::u16string(wide.begin(), wide.end())); }
 
 HWND Handle(const TControl& control) {
     if (HWND hwnd = NativeHandle(control)) return hwnd;
@@ -327,6 +321,8 @@ private:
             seen.YesNo = GetDlgItem(box, IDYES) && GetDlgItem(box, IDNO);
             seen.Question = parts.Icon && parts.Icon == LoadIconW(nullptr, IDI_QUESTION);
             seen.Error = parts.Icon && parts.Icon == LoadIconW(nullptr, IDI_ERROR);
+            for (int id : {IDOK, IDYES, IDNO})
+                if (HWND button = GetDlgItem(box, id)) seen.Buttons.push_back(Ansi(WindowText(button)));
             FSeen.push_back(seen);
             if (FWhileOpen) {
                 // The timer fires inside the action's own loops too and

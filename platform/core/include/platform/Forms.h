@@ -203,7 +203,8 @@ public:
 
     TApplicationPeer* Peer() const { return FPeer.get(); }
     // Deletes the forms, then ends the toolkit; also runs at exit, while
-    // the toolkit's own statics still live.
+    // the toolkit's own statics still live, unless the toolkit itself ends
+    // the process from inside one of its loops.
     void Finalize() noexcept;
     // The bytes of the application icon's resource group, for the backend.
     bool IconGroup(TResourceBytes& bytes) const;
@@ -218,6 +219,7 @@ private:
     bool FTerminated = false;
     bool FInIdle = false;
     bool FShowingException = false;
+    int FLoops = 0;  // the toolkit's loops running, nested
 };
 
 // The application object.

@@ -19,6 +19,21 @@ inline constexpr TColor clBtnFace = kSystemColor | 15;
 constexpr bool IsSystemColor(TColor c) { return (c & kSystemColor) != 0; }
 constexpr int SystemColorIndex(TColor c) { return c & 0xFF; }
 
+// Readable headings whatever the desktop's scheme: the colour of a heading
+// (the active caption's) keeps the contrast that large text needs against
+// the page (the button face's), and its shadow (the inactive caption's)
+// enough to be seen.
+inline constexpr double kHeadingContrast = 3.0;
+inline constexpr double kShadowContrast = 2.0;
+
+// The contrast ratio of two RGB colours, 1 to 21, as the accessibility
+// guidelines for the web define it.
+double ContrastRatio(TColor a, TColor b);
+// The colour itself when it has the ratio against the ground; else moved
+// toward black on a light ground, toward white on a dark one, just until it
+// has it (or as far as it goes).
+TColor WithContrast(TColor color, TColor ground, double ratio);
+
 inline constexpr int DEFAULT_CHARSET = 1;
 
 enum TFontStyle : std::uint8_t { fsBold = 1 };

@@ -67,6 +67,8 @@ public:
     std::int64_t Read(void* buffer, std::int64_t count);
     // Reads exactly count bytes or throws EReadError.
     void ReadBuffer(void* buffer, std::int64_t count);
+    // Reads what is left of the stream, all of it for a fresh one.
+    AnsiString ReadAll();
 
 private:
     TResourceStream(const TResName& name, TResType type);

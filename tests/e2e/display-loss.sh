@@ -1,0 +1,56 @@
+#!/bin/sh
+# The display goes while the program runs: its connection killed (xkill, as
+# at a forced logout) or the X server itself killed, on the start page, a
+# question, the result page and with the "Запрос" box open. Each time the
+# program must end with exit code 1 and one line on stderr, not a crash.
+#   display-loss.sh PROGRAM
+set -u
+program=$1
+here=$(dirname "$0")
+
+# One case on a desktop of its own: the server may not survive it.
+run_case() (  # xkill|server start|question|result|box
+    . "$here/../../scripts/desktop-session.sh"
+    start_desktop || exit 1
+    "$program" >/dev/null 2>"$desktop_work/err" &
+    prog_pid=$!
+    wid=$(find_window "$prog_pid" '^Тест$') || exit 1
+    xdotool windowactivate "$wid" 2>/dev/null || true
+    sleep 0.3
+    key() { xdotool key "$@"; sleep 0.1; }
+    case $2 in
+        question) key Return ;;
+        result)
+            key Return
+            for _ in 1 2 3 4 5 6; do key Tab space Return; done ;;
+        box)
+            key Return
+            wmctrl -i -c "$wid"
+            find_window "$prog_pid" '^Запрос$' >/dev/null || { echo "no confirmation box"; exit 1; } ;;
+    esac
+    kill -0 "$prog_pid" 2>/dev/null || { echo "ended before the display went"; exit 1; }
+    if [ "$1" = xkill ]; then xkill -id "$wid" >/dev/null; else kill "$desktop_x_pid"; fi
+    wait_for_exit "$prog_pid" 10 || { echo "still running 10 s after"; exit 1; }
+    lines=$(grep -c . "$desktop_work/err")
+    if [ "$exit_status" -ne 1 ] || [ "$lines" -ne 1 ]; then
+        echo "exit $exit_status, $lines lines on stderr:"
+        sed 's/^/    /' "$desktop_work/err"
+        exit 1
+    fi
+    echo "$(cat "$desktop_work/err")"
+)
+
+passed=0 failed=0
+for state in start question result box; do
+    for how in xkill server; do
+        if out=$(run_case "$how" "$state" 2>&1); then
+            echo "ok   $how on the $state page: exit 1, $out"
+            passed=$((passed + 1))
+        else
+            echo "FAIL $how on the $state page: $out"
+            failed=$((failed + 1))
+        fi
+    done
+done
+echo "$passed passed, $failed failed"
+[ "$failed" -eq 0 ]

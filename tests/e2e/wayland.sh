@@ -1,0 +1,97 @@
+#!/bin/sh
+# The program natively on Wayland: under weston's headless backend, in a
+# runtime folder of its own, with Qt's Wayland plugin. Checks what the
+# program asks of the compositor (WAYLAND_DEBUG=client): the title, the app
+# id (the menu entry's name, so that the desktop matches the two) and a
+# fixed size; takes a screenshot of the start page and checks that the
+# window is in it; then takes the test to its end over the accessibility
+# bus and expects "Выход" to end the program with exit 0.
+#   wayland.sh PROGRAM DESKTOP_ENTRY SCREENSHOT_OUT
+set -eu
+program=$1
+entry=$2
+shot_out=$3
+here=$(dirname "$0")
+fail() { echo "FAIL: $*"; exit 1; }
+
+work=$(mktemp -d)
+weston_pid=
+prog_pid=
+bus_pid=
+cleanup() {
+    for pid in $prog_pid $weston_pid $bus_pid; do kill "$pid" 2>/dev/null || true; done
+    rm -rf "$work"
+}
+trap cleanup EXIT
+
+XDG_RUNTIME_DIR=$work/runtime
+mkdir -m 0700 "$XDG_RUNTIME_DIR"
+export XDG_RUNTIME_DIR
+WAYLAND_DISPLAY=rudeness-test-$$
+export WAYLAND_DISPLAY
+# A plain background, no panel (its clock would change the picture) and
+# nothing faded in.
+printf '[core]\nidle-time=0\n[shell]\npanel-position=none\nbackground-color=0xff305070\nstartup-animation=none\nanimation=none\n' >"$work/weston.ini"
+# pixman, so that the screenshooter can read the output; --debug allows it.
+weston --backend=headless-backend.so --use-pixman --debug --width=800 --height=600 \
+    --config="$work/weston.ini" --socket="$WAYLAND_DISPLAY" >"$work/weston.log" 2>&1 &
+weston_pid=$!
+for _ in $(seq 50); do [ -S "$XDG_RUNTIME_DIR/$WAYLAND_DISPLAY" ] && break; sleep 0.1; done
+[ -S "$XDG_RUNTIME_DIR/$WAYLAND_DISPLAY" ] || { cat "$work/weston.log"; fail "weston did not start"; }
+
+shoot() {  # the output as a PNG file, named $1
+    (cd "$work" && rm -f wayland-screenshot-*.png && timeout 10 weston-screenshooter >/dev/null 2>&1) ||
+        fail "weston-screenshooter"
+    mv "$work"/wayland-screenshot-*.png "$1"
+}
+shoot "$work/desktop.png"
+
+bus=$(dbus-daemon --session --fork --print-address=1 --print-pid=1) || fail "no session bus"
+DBUS_SESSION_BUS_ADDRESS=$(echo "$bus" | sed -n 1p)
+bus_pid=$(echo "$bus" | sed -n 2p)
+export DBUS_SESSION_BUS_ADDRESS
+
+unset DISPLAY
+QT_QPA_PLATFORM=wayland WAYLAND_DEBUG=client QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 "$program" >"$work/out" 2>&1 &
+prog_pid=$!
+# The first frame: a buffer committed after the compositor's first configure.
+for _ in $(seq 100); do
+    sed -n '/xdg_surface@[0-9]*\.configure/,$p' "$work/out" | grep -q 'wl_surface@[0-9]*\.commit()' && break
+    kill -0 "$prog_pid" 2>/dev/null || break
+    sleep 0.1
+done
+request() { sed -n "s/.*-> xdg_toplevel@[0-9]*\.$1(\(.*\))\$/\1/p" "$work/out" | tail -n1; }
+title=$(request set_title)
+app_id=$(request set_app_id)
+min=$(request set_min_size)
+max=$(request set_max_size)
+[ -n "$title" ] || { tail -n 20 "$work/out"; fail "the program made no window on Wayland"; }
+[ "$title" = '"Тест"' ] || fail "title $title"
+want_id=\"$(basename "$entry" .desktop)\"
+[ "$app_id" = "$want_id" ] || fail "app id $app_id, the menu entry is $want_id"
+{ [ "$min" = "472, 314" ] && [ "$max" = "472, 314" ]; } || fail "size between $min and $max, not fixed at 472, 314"
+echo "ok   on Wayland: title $title, app id $app_id, fixed size $max"
+
+sleep 0.5
+shoot "$work/start.png"
+cp "$work/start.png" "$shot_out"
+geometry=$(sed -n 's/.*-> xdg_surface@[0-9]*\.set_window_geometry(0, 0, \([0-9]*\), \([0-9]*\))$/\1 \2/p' "$work/out" | tail -n1)
+box=$(/usr/bin/python3 "$here/png-box.py" "$work/desktop.png" "$work/start.png") || fail "png-box.py"
+# shellcheck disable=SC2086  # three numbers
+set -- $box
+# The window with its title bar covers what changed, and shows more than a
+# plain fill.
+[ "$1 $2" = "$geometry" ] || fail "the screenshot changed in $1 x $2 pixels, the window is $geometry"
+[ "$3" -gt 10 ] || fail "the window in the screenshot has only $3 colours"
+echo "ok   the screenshot ($shot_out) shows the $geometry window, in $3 colours"
+
+status=0
+timeout 60 /usr/bin/python3 "$here/screen-reader.py" "$prog_pid" >"$work/reader" 2>&1 || status=$?
+[ "$status" -eq 0 ] || { cat "$work/reader"; fail "the pass over the accessibility bus"; }
+for _ in $(seq 100); do kill -0 "$prog_pid" 2>/dev/null || break; sleep 0.1; done
+kill -0 "$prog_pid" 2>/dev/null && fail "still running after 'Выход'"
+status=0
+wait "$prog_pid" || status=$?
+prog_pid=
+[ "$status" -eq 0 ] || { tail -n 20 "$work/out"; fail "exit code $status"; }
+echo "ok   the whole test passed on Wayland; 'Выход' ended the program with exit 0"

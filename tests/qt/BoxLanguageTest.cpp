@@ -1,0 +1,29 @@
+// The program speaks Russian throughout: the buttons of its message box too,
+// also where the desktop's locale is another (the test runs under LANG=C).
+#include <QLocale>
+
+#include "../window/Pass.h"
+
+using namespace platform;
+using namespace testing_support;
+
+namespace {
+
+using BoxLanguage = WindowFixture;
+
+TEST_F(BoxLanguage, ConfirmationSaysYesAndNoInRussianUnderAnotherLocale) {
+    ASSERT_NE(QLocale().language(), QLocale::Russian) << "run it under LANG=C";
+    RunCommand(THow::Click);
+    driver->AnswerMessageBoxes(IDNO);
+    driver->RequestClose(W());
+    const auto boxes = driver->TakeBoxesSeen();
+    ASSERT_EQ(boxes.size(), 1u);
+    std::vector<std::string> shown;
+    for (const std::string& caption : boxes[0].Buttons) shown.push_back(StripHotkey(caption));
+    // Named first: clang 14 crashes on a string declared from the literal itself.
+    const std::string_view yes = "Да"_cp1251, no = "Нет"_cp1251;
+    const std::vector<std::string> russian{std::string(yes), std::string(no)};
+    EXPECT_EQ(shown, russian);
+}
+
+}  // namespace
