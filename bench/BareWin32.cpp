@@ -5,12 +5,15 @@
 //   com       enters a COM apartment before the window is shown
 //   annotate  also names the controls through the annotation service
 //   late      does both only after the first paint, as the program does
+//   steps     prints where its start-up went, as bench/StartupSteps.cpp
+//             does for the program, and ends
 #include <windows.h>
 
 // The two identifiers it needs defined here, not the system's whole table.
 #include <initguid.h>
 #include <oleacc.h>
 
+#include <cstdio>
 #include <cwchar>
 
 namespace {
@@ -54,6 +57,15 @@ void Annotate(HWND window) {
     services->Release();
 }
 
+// 100 ns units of the system clock, which the process's creation time uses.
+long long Now() {
+    FILETIME t;
+    GetSystemTimePreciseAsFileTime(&t);
+    return (static_cast<long long>(t.dwHighDateTime) << 32) | t.dwLowDateTime;
+}
+
+double Ms(long long from, long long to) { return double(to - from) / 10000.0; }
+
 HWND Child(HWND parent, const wchar_t* cls, const wchar_t* text, DWORD style, int x, int y, int w, int h,
            HFONT font) {
     HWND child = CreateWindowExW(0, cls, text, WS_CHILD | WS_VISIBLE | style, x, y, w, h, parent, nullptr,
@@ -65,6 +77,7 @@ HWND Child(HWND parent, const wchar_t* cls, const wchar_t* text, DWORD style, in
 }  // namespace
 
 int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int show) {
+    const long long entered = Now();
     SetProcessDPIAware();
     WNDCLASSW wc{};
     wc.lpfnWndProc = WindowProc;
@@ -73,6 +86,8 @@ int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int show) {
     wc.hbrBackground = GetSysColorBrush(COLOR_BTNFACE);
     wc.lpszClassName = L"BareWin32";
     RegisterClassW(&wc);
+
+    const long long registered = Now();
 
     const DWORD style = WS_CAPTION | WS_SYSMENU | WS_POPUP;
     RECT frame{0, 0, 472, 314};
@@ -97,9 +112,21 @@ int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int show) {
           small);
     const bool late = Asked(L"late");
     if (!late) Annotate(window);
+    const long long created = Now();
     ShowWindow(window, show);
+    const long long shown = Now();
     UpdateWindow(window);
+    const long long painted = Now();
     if (late) Annotate(window);
+    if (Asked(L"steps")) {
+        // The same columns as the program's; the baseline has no names.
+        FILETIME start, exited, kernel, user;
+        GetProcessTimes(GetCurrentProcess(), &start, &exited, &kernel, &user);
+        const long long begun = (static_cast<long long>(start.dwHighDateTime) << 32) | start.dwLowDateTime;
+        std::printf("%.1f %.1f %.1f %.1f %.1f 0\n", Ms(begun, entered), Ms(entered, registered), Ms(registered, created),
+                    Ms(created, shown), Ms(shown, painted));
+        return 0;
+    }
 
     MSG msg;
     while (GetMessageW(&msg, nullptr, 0, 0) > 0) {

@@ -10,7 +10,7 @@ cd "$(dirname "$0")/.."
 runs=${1:-15}
 scripts/deps-win32.sh
 cmake --preset windows >/dev/null
-cmake --build --preset windows -j "$(nproc)" --target rudeness-test bare-win32 >/dev/null
+cmake --build --preset windows -j "$(nproc)" --target rudeness-test bare-win32 startup-steps >/dev/null
 prefix=build/windows/wine-bench
 work=$(mktemp -d)
 trap 'scripts/wine-run.sh --prefix "$prefix" --stop >/dev/null 2>&1; rm -rf "$work"' EXIT
@@ -18,6 +18,8 @@ cmake --install build/windows --prefix "$work/install" >/dev/null
 program=$work/install/rudeness-test.exe
 baseline=$work/bare-win32.exe
 x86_64-w64-mingw32-strip -o "$baseline" build/windows/bench/bare-win32.exe
+steps_program=$work/startup-steps.exe
+x86_64-w64-mingw32-strip -o "$steps_program" build/windows/bench/startup-steps.exe
 
 # One prefix, display and window manager, and a wine server that stays up,
 # as after a first start on a desktop.
@@ -85,4 +87,20 @@ for step in $steps; do
         late) what="both after the first paint" ;;
     esac
     printf '%-34s %10s %10s\n' "$what" "$(median "$work/baseline-$step" 1)" "$(median "$work/baseline-$step" 3)"
+done
+
+# Inside the processes: each step's milliseconds, the same columns for both
+# (the baseline registers its class, creates its windows, shows and paints).
+for _ in $(seq "$runs"); do
+    scripts/wine-run.sh --prefix "$prefix" "$steps_program" >>"$work/steps-program"
+    scripts/wine-run.sh --prefix "$prefix" "$baseline" steps >>"$work/steps-baseline"
+done
+echo
+echo "inside the process, ms (medians):"
+printf '%-34s %10s %10s\n' "" program baseline
+column=1
+for what in "creation to main (loader, runtime)" "Initialize (class registration)" "CreateForm (form, windows)" \
+            "Show" "to the first paint" "screen reader's names"; do
+    printf '%-34s %10s %10s\n' "$what" "$(median "$work/steps-program" $column)" "$(median "$work/steps-baseline" $column)"
+    column=$((column + 1))
 done
