@@ -9,7 +9,7 @@ set -eu
 cd "$(dirname "$0")/.."
 runs=${1:-15}
 scripts/deps-win32.sh
-cmake --preset windows >/dev/null
+cmake --preset windows -DRUDENESS_BENCH=ON >/dev/null
 cmake --build --preset windows -j "$(nproc)" --target rudeness-test bare-win32 startup-steps >/dev/null
 prefix=build/windows/wine-bench
 work=$(mktemp -d)

@@ -112,6 +112,11 @@ void TQtPeer::SyncAccessible() {
 
 void TQtPeer::Sync(TChange) {}
 
+bool TQtPeer::Focused() const {
+    // The window's focus widget, whether or not the window is active.
+    return FWidget && FWidget->window()->focusWidget() == FWidget;
+}
+
 void TQtPeer::SetFocus() {
     if (FWidget) FWidget->setFocus(Qt::OtherFocusReason);
 }

@@ -17,6 +17,7 @@ public:
 
     void Changed(TChange what) override;
     void SetFocus() override;
+    bool Focused() const override;
     QWidget* Widget() const { return FWidget; }
 
     // The widget of a control that has a Qt peer, or null.

@@ -110,6 +110,8 @@ void TWin32Peer::ForgetAccessible() {
     if (TAccessibility* accessibility = Accessibility()) accessibility->Clear(Handle());
 }
 
+bool TWin32Peer::Focused() const { return Handle() && GetFocus() == Handle(); }
+
 void TWin32Peer::SetFocus() {
     if (Handle()) ::SetFocus(Handle());
 }

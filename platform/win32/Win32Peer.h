@@ -28,6 +28,7 @@ public:
 
     void Changed(TChange what) override;
     void SetFocus() override;
+    bool Focused() const override;
 
     HWND Handle() const { return FWindow.Get(); }
     TControl& Control() const { return FControl; }

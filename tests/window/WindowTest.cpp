@@ -258,6 +258,34 @@ TEST_F(WindowTest, FirstAnswerRightAfterStartWaits) {
     EXPECT_EQ(QuestionOnScreen(), 1);
 }
 
+// Whichever answer had the focus, the next question finds it on the group's
+// Tab stop, the first answer, so Space chooses what the user sees focused.
+TEST_F(WindowTest, NextQuestionBringsTheFocusToTheFirstAnswer) {
+    RunCommand(THow::Enter);
+    for (int i = 0; i < 4 && !driver->NativeFocused(*W().rbAnswer1); ++i) driver->Press(TKey::Tab);
+    ASSERT_TRUE(driver->NativeFocused(*W().rbAnswer1));
+    struct TStep {
+        TKey Key;  // from the first answer to the one chosen
+        int Presses;
+        TRadioButton* Chosen;
+    };
+    const TStep steps[] = {{TKey::Up, 1, W().rbAnswer3}, {TKey::Down, 1, W().rbAnswer2}, {TKey::Space, 1, W().rbAnswer1}};
+    for (const TStep& step : steps) {
+        SCOPED_TRACE(step.Chosen->Name());
+        const int question = QuestionOnScreen();
+        for (int i = 0; i < step.Presses; ++i) driver->Press(step.Key);
+        ASSERT_TRUE(driver->NativeFocused(*step.Chosen));
+        ASSERT_TRUE(driver->NativeChecked(*step.Chosen));
+        driver->Press(TKey::Enter);
+        ASSERT_EQ(QuestionOnScreen(), question + 1);
+        EXPECT_TRUE(driver->NativeFocused(*W().rbAnswer1));
+        EXPECT_EQ(CheckedCount(), 0);
+    }
+    driver->Press(TKey::Space);
+    EXPECT_TRUE(driver->NativeChecked(*W().rbAnswer1));
+    EXPECT_EQ(CheckedCount(), 1);
+}
+
 TEST_F(WindowTest, CloseAsksOnlyDuringTheTest) {
     driver->AnswerMessageBoxes(IDNO);
     driver->RequestClose(W());

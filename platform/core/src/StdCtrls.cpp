@@ -150,7 +150,19 @@ void TRadioButton::SetChecked(bool checked) {
 }
 
 void TRadioButton::GroupChanged() {
-    for (TRadioButton* rb : Group()) rb->Changed(TChange::TabStop);
+    const auto group = Group();
+    for (TRadioButton* rb : group) rb->Changed(TChange::TabStop);
+    // The focus goes with the group's Tab stop: a button whose check was
+    // cleared (a new question) would otherwise keep it, and Space would
+    // choose an answer the user never saw focused.
+    const auto focused = std::find_if(group.begin(), group.end(),
+                                      [](const TRadioButton* rb) { return rb->Peer() && rb->Peer()->Focused(); });
+    if (focused == group.end() || (*focused)->IsTabStop()) return;
+    for (TRadioButton* rb : group)
+        if (rb->IsTabStop() && rb->Peer()) {
+            rb->Peer()->SetFocus();
+            return;
+        }
 }
 
 void TRadioButton::UserCheck() {

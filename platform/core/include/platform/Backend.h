@@ -50,6 +50,8 @@ public:
     virtual void Changed(TChange what) = 0;
     // Gives the keyboard focus to the control.
     virtual void SetFocus() {}
+    // Whether the control holds its window's keyboard focus.
+    virtual bool Focused() const { return false; }
 };
 
 class TApplicationPeer {

@@ -81,7 +81,8 @@ private:
 // - checking one clears the others;
 // - writing Checked false clears a checked button, leaving none checked;
 // - the group is one Tab stop: the checked button, or the first in tab
-//   order while none is checked (IsTabStop);
+//   order while none is checked (IsTabStop); the focus, when it is in the
+//   group, moves with it;
 // - the arrow keys move to the next or previous button and check it
 //   (MoveInGroup); Space checks the focused one.
 class TRadioButton : public TWinControl {
