@@ -2,6 +2,7 @@
 // so the shadow label below shows through; smaller where the text would
 // not fit its box at the font's size; with the focus mark of the control it
 // names while that has the focus.
+#include <QApplication>
 #include <QFocusEvent>
 #include <QFontMetrics>
 #include <QLabel>
@@ -19,14 +20,44 @@ namespace platform::qt {
 
 namespace {
 
+// Whether the user's last input was a key rather than the mouse.
+class TLastInput final : public QObject {
+public:
+    static bool WasKey() {
+        static TLastInput* watcher = [] {
+            auto* w = new TLastInput(qApp);
+            qApp->installEventFilter(w);
+            return w;
+        }();
+        return watcher->FKey;
+    }
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        switch (event->type()) {
+            case QEvent::KeyPress: FKey = true; break;
+            case QEvent::MouseButtonPress:
+            case QEvent::TouchBegin: FKey = false; break;
+            default: break;
+        }
+        return false;
+    }
+
+private:
+    using QObject::QObject;
+    bool FKey = false;
+};
+
 // A label that speaks for a caption-less control draws the focus mark that
 // control would draw around its own text, when and as the style draws it.
 // Qt's styles show it once the keyboard has moved the focus in the window;
-// Qt records that only after the focus has moved, so the reason the focus
-// came with counts too.
+// Qt records that only after the focus has moved, so a focus that came with
+// a key counts too.
 class TLabelWidget final : public QLabel {
 public:
-    using QLabel::QLabel;
+    explicit TLabelWidget(QWidget* parent) : QLabel(parent) {
+        TLastInput::WasKey();  // watching from now on
+    }
 
     // The control whose focus the label shows; set once it exists.
     void Mark(QWidget* control) {
@@ -39,10 +70,7 @@ public:
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
         if (watched == FControl && (event->type() == QEvent::FocusIn || event->type() == QEvent::FocusOut)) {
-            const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
-            FByKeyboard = event->type() == QEvent::FocusIn &&
-                          (reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason ||
-                           reason == Qt::ShortcutFocusReason);
+            FByKeyboard = event->type() == QEvent::FocusIn && TLastInput::WasKey();
             update();
         }
         return QLabel::eventFilter(watched, event);
