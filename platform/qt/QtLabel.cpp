@@ -37,7 +37,7 @@ protected:
                 Fit();
                 break;
             }
-            case TChange::Alignment: {
+            case TChange::TextPlacement: {
                 Qt::Alignment a = FLabel.Alignment() == TAlignment::taCenter ? Qt::AlignHCenter : Qt::AlignLeft;
                 a |= FLabel.Layout() == TTextLayout::tlCenter ? Qt::AlignVCenter : Qt::AlignTop;
                 l->setAlignment(a);
@@ -47,7 +47,7 @@ protected:
             }
             case TChange::Bounds:
             case TChange::Font: Fit(); break;
-            case TChange::Color: {
+            case TChange::Background: {
                 l->setAutoFillBackground(!FLabel.Transparent());
                 QPalette p = l->palette();
                 p.setColor(QPalette::Window, ToQColor(FLabel.Color()));

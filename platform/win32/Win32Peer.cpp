@@ -5,11 +5,10 @@
 #include "Win32Accessible.h"
 #include "Win32Fonts.h"
 #include "Win32Keyboard.h"
+#include "Win32Label.h"
 #include "Win32Text.h"
 
 namespace platform::win32 {
-
-HINSTANCE Instance() { return GetModuleHandleW(nullptr); }
 
 TWin32Peer::TWin32Peer(TControl& control) : FControl(control) {}
 
@@ -57,7 +56,7 @@ void TWin32Peer::Create(const wchar_t* className, DWORD style, DWORD exStyle) {
 }
 
 void TWin32Peer::SyncAll() {
-    for (TChange c : {TChange::Bounds, TChange::Font, TChange::Color, TChange::Caption, TChange::Alignment,
+    for (TChange c : {TChange::Bounds, TChange::Font, TChange::Background, TChange::Caption, TChange::TextPlacement,
                       TChange::Checked, TChange::TabStop, TChange::Default, TChange::Enabled, TChange::Visible})
         Changed(c);
 }
@@ -91,7 +90,7 @@ void TWin32Peer::Changed(TChange what) {
             SyncAccessible();
             break;
         case TChange::Accessible: SyncAccessible(); break;
-        case TChange::Color: InvalidateRect(hwnd, nullptr, TRUE); break;
+        case TChange::Background: InvalidateRect(hwnd, nullptr, TRUE); break;
         default: break;
     }
     Sync(what);

@@ -13,13 +13,12 @@
 #include <memory>
 
 #include "Win32Handles.h"
+#include "Win32Module.h"
 
 namespace platform::win32 {
 
 inline constexpr const wchar_t* kFormClass = L"RudenessForm";
 inline constexpr const wchar_t* kPanelClass = L"RudenessPanel";
-
-HINSTANCE Instance();
 
 class TWin32Peer : public TControlPeer {
 public:
@@ -70,9 +69,6 @@ private:
     COLORREF FBrushColor = 0;
     bool FAnnotated = false;
 };
-
-// Labels have no window: their parent paints them, in creation order.
-void PaintLabels(const TWinControl& parent, HDC dc);
 
 
 }  // namespace platform::win32

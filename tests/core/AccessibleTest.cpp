@@ -2,7 +2,7 @@
 // caption-less controls taken from the labels the form ties to them.
 #include <gtest/gtest.h>
 
-#include "platform/FormReader.h"
+#include "platform/Forms.h"
 
 using namespace platform;
 
