@@ -3,7 +3,7 @@
 // cues (the system's UISF_HIDEFOCUS rule), and loses it with the focus.
 #include <cstdio>
 
-#include "../window/Pass.h"
+#include "../window/FocusWalk.h"
 #include "PagePicture.h"
 #include "platform/Win32Native.h"
 
@@ -30,28 +30,7 @@ int Differing(const std::vector<COLORREF>& a, const std::vector<COLORREF>& b) {
 using FocusMark = WindowFixture;
 
 TEST_F(FocusMark, FollowsTheKeyboardThroughTheAnswers) {
-    driver->Press(TKey::Enter);  // the first question
-    driver->Press(TKey::Tab);    // the answers' group: the first answer
-    ASSERT_TRUE(driver->NativeFocused(*W().rbAnswer1));
-    const auto first = Look(*W().laAnswer1);
-    const auto thirdBefore = Look(*W().laAnswer3);
-    driver->Press(TKey::Down);
-    driver->Press(TKey::Down);
-    ASSERT_TRUE(driver->NativeFocused(*W().rbAnswer3));
-    const auto third = Look(*W().laAnswer3);
-    const auto firstAfter = Look(*W().laAnswer1);
-    driver->Press(TKey::Tab);  // on to the button
-    ASSERT_TRUE(driver->NativeFocused(*W().bnClick));
-    const auto thirdLeft = Look(*W().laAnswer3);
-
-    const int gained = Differing(thirdBefore, third), lost = Differing(third, thirdLeft);
-    const int moved = Differing(first, firstAfter), stays = Differing(thirdBefore, thirdLeft);
-    std::printf("answer 3: %d pixels change as it takes the focus, %d as it gives it up; answer 1: %d; "
-                "answer 3 before and after: %d\n", gained, lost, moved, stays);
-    EXPECT_GT(gained, 100);
-    EXPECT_GT(lost, 100);
-    EXPECT_GT(moved, 100);
-    EXPECT_EQ(stays, 0) << "the mark stays after the focus has gone";
+    ExpectMarkFollowsTheKeyboard<std::vector<COLORREF>>(*this, Look, Differing);
 }
 
 // The window's keyboard cues decide: hidden, a focused answer shows no mark;
