@@ -137,7 +137,10 @@ std::string DepFile(const std::vector<fs::path>& targets, const std::vector<fs::
         return out;
     };
     std::string s;
-    for (const fs::path& out : targets) s += (s.empty() ? "" : " ") + escaped(out);
+    for (const fs::path& out : targets) {
+        if (!s.empty()) s += ' ';
+        s += escaped(out);
+    }
     s += ":";
     for (const fs::path& in : inputs) s += " \\\n  " + escaped(in);
     return s + "\n";
