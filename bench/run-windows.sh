@@ -2,19 +2,24 @@
 # Measures the Windows executable against the bare Win32 baseline under
 # wine, side by side in one run: start to mapped window, start to exit after
 # a close request, peak memory of the wine process, and both files' sizes.
+# Both run stripped, the program as the zip and the installer carry it.
 # Builds the windows preset first.  bench/run-windows.sh [RUNS]
 # Needs what scripts/deps-win32.sh installs, and /usr/bin/time (package time).
 set -eu
 cd "$(dirname "$0")/.."
 runs=${1:-15}
 scripts/deps-win32.sh
-cmake --preset windows >/dev/null
-cmake --build --preset windows -j "$(nproc)" --target rudeness-test bare-win32 >/dev/null
-program=build/windows/src/rudeness-test.exe
-baseline=build/windows/bench/bare-win32.exe
+cmake --preset windows -DRUDENESS_BENCH=ON >/dev/null
+cmake --build --preset windows -j "$(nproc)" --target rudeness-test bare-win32 startup-steps >/dev/null
 prefix=build/windows/wine-bench
 work=$(mktemp -d)
 trap 'scripts/wine-run.sh --prefix "$prefix" --stop >/dev/null 2>&1; rm -rf "$work"' EXIT
+cmake --install build/windows --prefix "$work/install" >/dev/null
+program=$work/install/rudeness-test.exe
+baseline=$work/bare-win32.exe
+x86_64-w64-mingw32-strip -o "$baseline" build/windows/bench/bare-win32.exe
+steps_program=$work/startup-steps.exe
+x86_64-w64-mingw32-strip -o "$steps_program" build/windows/bench/startup-steps.exe
 
 # One prefix, display and window manager, and a wine server that stays up,
 # as after a first start on a desktop.
@@ -24,10 +29,12 @@ DISPLAY=":$(cat "$prefix/.xvfb-display")"
 export DISPLAY
 
 now() { date +%s%N; }
-measure() {  # exe, output file
+measure() {  # output file, exe [arguments]
+    out=$1
+    shift
     t0=$(now)
     # A run that hangs is ended after a minute, and fails the benchmark.
-    timeout 60 /usr/bin/time -f %M -o "$work/mem" scripts/wine-run.sh --prefix "$prefix" "$1" &
+    timeout 60 /usr/bin/time -f %M -o "$work/mem" scripts/wine-run.sh --prefix "$prefix" "$@" &
     pid=$!
     wid=
     while [ -z "$wid" ]; do
@@ -42,13 +49,20 @@ measure() {  # exe, output file
     wmctrl -i -c "$wid"
     wait "$pid" || { echo "$1: exit code $? (124: still running after a minute)" >&2; exit 1; }
     t3=$(now)
-    echo "$(((t1 - t0) / 1000000)) $(((t3 - t2 + t1 - t0) / 1000000)) $(cat "$work/mem")" >>"$2"
+    echo "$(((t1 - t0) / 1000000)) $(((t3 - t2 + t1 - t0) / 1000000)) $(cat "$work/mem")" >>"$out"
 }
-measure "$program" /dev/null   # warm the caches
-measure "$baseline" /dev/null
+# The baseline also takes on the program's COM steps one by one (see
+# BareWin32.cpp), to show what each costs.
+steps="com annotate late"
+measure /dev/null "$program"   # warm the caches
+measure /dev/null "$baseline" annotate
 for _ in $(seq "$runs"); do
-    measure "$program" "$work/program"
-    measure "$baseline" "$work/baseline"
+    measure "$work/program" "$program"
+    measure "$work/baseline" "$baseline"
+    for step in $steps; do
+        # shellcheck disable=SC2046
+        measure "$work/baseline-$step" "$baseline" $([ "$step" = late ] && echo annotate) "$step"
+    done
 done
 median() {  # file column
     cut -d' ' -f"$2" "$1" | sort -n | awk '{v[NR]=$1} END {print (NR%2 ? v[(NR+1)/2] : (v[NR/2]+v[NR/2+1])/2)}'
@@ -63,3 +77,30 @@ for col in 1:"start to mapped window, ms" 2:"start to exit, ms" 3:"peak memory o
 done
 printf '%-34s %10s %10s %8s\n' "file size, bytes" "$(stat -c %s "$program")" "$(stat -c %s "$baseline")" \
     "$(echo "$(stat -c %s "$program") $(stat -c %s "$baseline")" | awk '{printf "%.2f", $1/$2}')"
+echo
+echo "the baseline with the program's steps, start to mapped window (ms) and peak memory (KiB):"
+printf '%-34s %10s %10s\n' "" "ms" "KiB"
+for step in $steps; do
+    case $step in
+        com) what="+ COM apartment before showing" ;;
+        annotate) what="+ annotation service, 10 names" ;;
+        late) what="both after the first paint" ;;
+    esac
+    printf '%-34s %10s %10s\n' "$what" "$(median "$work/baseline-$step" 1)" "$(median "$work/baseline-$step" 3)"
+done
+
+# Inside the processes: each step's milliseconds, the same columns for both
+# (the baseline registers its class, creates its windows, shows and paints).
+for _ in $(seq "$runs"); do
+    scripts/wine-run.sh --prefix "$prefix" "$steps_program" >>"$work/steps-program"
+    scripts/wine-run.sh --prefix "$prefix" "$baseline" steps >>"$work/steps-baseline"
+done
+echo
+echo "inside the process, ms (medians):"
+printf '%-34s %10s %10s\n' "" program baseline
+column=1
+for what in "creation to main (loader, runtime)" "Initialize (class registration)" "CreateForm (form, windows)" \
+            "Show" "to the first paint" "screen reader's names"; do
+    printf '%-34s %10s %10s\n' "$what" "$(median "$work/steps-program" $column)" "$(median "$work/steps-baseline" $column)"
+    column=$((column + 1))
+done

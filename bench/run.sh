@@ -7,7 +7,7 @@ set -eu
 cd "$(dirname "$0")/.."
 runs=${1:-30}
 build=build/default
-cmake --preset default >/dev/null
+cmake --preset default -DRUDENESS_BENCH=ON >/dev/null
 cmake --build --preset default -j "$(nproc)" >/dev/null
 program=$build/src/rudeness-test
 baseline=$build/bench/bare-qt

@@ -7,9 +7,9 @@
 desktop_work=$(mktemp -d)
 
 stop_desktop() {
-    [ -n "${prog_pid:-}" ] && kill "$prog_pid" 2>/dev/null || true
-    [ -n "${desktop_wm_pid:-}" ] && kill "$desktop_wm_pid" 2>/dev/null || true
-    [ -n "${desktop_x_pid:-}" ] && kill "$desktop_x_pid" 2>/dev/null || true
+    for pid in "${prog_pid:-}" "${desktop_wm_pid:-}" "${desktop_x_pid:-}"; do
+        if [ -n "$pid" ]; then kill "$pid" 2>/dev/null || true; fi
+    done
     rm -rf "$desktop_work"
 }
 trap stop_desktop EXIT
@@ -55,6 +55,7 @@ find_window() {
 # process to end and leaves its exit code in $exit_status; fails, with the
 # process still running, when it has not ended by then. Clears $prog_pid
 # once that process has ended, so the exit trap leaves it alone.
+# shellcheck disable=SC2034  # exit_status is the caller's to read
 wait_for_exit() {
     for _ in $(seq $((${2:-10} * 10))); do kill -0 "$1" 2>/dev/null || break; sleep 0.1; done
     kill -0 "$1" 2>/dev/null && return 1

@@ -5,7 +5,7 @@
 set -eu
 cd "$(dirname "$0")/.."
 scripts/deps-win32.sh
-cmake --preset windows -DRUDENESS_TESTS=ON
+cmake --preset windows -DRUDENESS_TESTS=ON -DRUDENESS_BENCH=ON
 cmake --build --preset windows -j "${JOBS:-$(nproc)}"
 ctest --preset windows -j "${JOBS:-$(nproc)}"
 tests/win32/release-check.sh

@@ -1,11 +1,13 @@
 #!/bin/sh
-# Builds the program with its tests and runs them: the Linux build, then the
-# Windows executable cross-built and tested under wine, then the Linux build
-# again with the sanitizers, which also fuzzes the form reader for a while.
+# Checks the shell scripts, then builds the program with its tests and runs
+# them: the Linux build, then the Windows executable cross-built and tested
+# under wine, then the Linux build again with the sanitizers, which also
+# fuzzes the form reader for a while.
 set -eu
 cd "$(dirname "$0")/.."
 scripts/deps.sh test
-cmake --preset default -DRUDENESS_TESTS=ON
+scripts/shellcheck.sh
+cmake --preset default -DRUDENESS_TESTS=ON -DRUDENESS_BENCH=ON
 cmake --build --preset default -j "${JOBS:-$(nproc)}"
 # On CI (a throwaway machine, as root) the Debian package is installed too.
 if [ "${CI:-}" = true ] && [ "$(id -u)" -eq 0 ]; then

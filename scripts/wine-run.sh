@@ -49,7 +49,8 @@ case "$1" in
     --init)
         if [ -z "${DISPLAY:-}" ]; then
             start_xvfb "$display_file" >"$xvfb_pid_file"
-            export DISPLAY=":$(cat "$display_file")"
+            DISPLAY=":$(cat "$display_file")"
+            export DISPLAY
         fi
         # A server that stays, so the programs under test start none of their
         # own (which would hold ctest's output open after they end). One that
@@ -77,7 +78,34 @@ case "$1" in
         exit 0 ;;
 esac
 
+# A prefix that --init made may have no system.reg yet: its server, kept
+# running, writes the registry only when it ends.
+make_prefix() {
+    if [ ! -f "$prefix/system.reg" ] && [ ! -f "$prefix/.made" ]; then
+        (
+            flock 9
+            [ -f "$prefix/system.reg" ] || wineboot -i </dev/null >/dev/null 2>&1
+        ) 9>"$prefix/.lock"
+    fi
+}
+
+# Listing a test program's cases (ctest's discovery, while building) opens
+# no window, so it needs no display; its output comes without the CRs of
+# wine's console, as a list on the host is read.
+for arg in "$@"; do
+    [ "$arg" = --gtest_list_tests ] || continue
+    unset DISPLAY
+    make_prefix
+    list=$(mktemp)
+    status=0
+    wine "$@" >"$list" || status=$?
+    tr -d '\r' <"$list"
+    rm -f "$list"
+    exit "$status"
+done
+
 own_xvfb=
+# shellcheck disable=SC2317  # run by the trap below
 cleanup() {
     if [ -n "$own_xvfb" ]; then
         wineserver -k 2>/dev/null || true
@@ -87,22 +115,18 @@ cleanup() {
     rm -f "$prefix/.own-display.$$"
 }
 if [ -z "${DISPLAY:-}" ]; then
-    if [ -s "$xvfb_pid_file" ] && kill -0 $(cat "$xvfb_pid_file") 2>/dev/null; then
-        export DISPLAY=":$(cat "$display_file")"
+    xvfb_pid=
+    [ -s "$xvfb_pid_file" ] && read -r xvfb_pid _ <"$xvfb_pid_file"
+    if [ -n "$xvfb_pid" ] && kill -0 "$xvfb_pid" 2>/dev/null; then
+        DISPLAY=":$(cat "$display_file")"
     else
         trap cleanup EXIT INT TERM
         own_xvfb=$(start_xvfb "$prefix/.own-display.$$")
-        export DISPLAY=":$(cat "$prefix/.own-display.$$")"
+        DISPLAY=":$(cat "$prefix/.own-display.$$")"
     fi
+    export DISPLAY
 fi
-# A prefix that --init made may have no system.reg yet: its server, kept
-# running, writes the registry only when it ends.
-if [ ! -f "$prefix/system.reg" ] && [ ! -f "$prefix/.made" ]; then
-    (
-        flock 9
-        [ -f "$prefix/system.reg" ] || wineboot -i </dev/null >/dev/null 2>&1
-    ) 9>"$prefix/.lock"
-fi
+make_prefix
 
 if [ -z "$own_xvfb" ]; then
     exec wine "$@"

@@ -73,7 +73,8 @@ public:
         // sans with Cyrillic glyphs where it is not installed.
         QFont::insertSubstitutions(QStringLiteral("MS Sans Serif"),
                                    {QStringLiteral("Liberation Sans"), QStringLiteral("Arimo"),
-                                    QStringLiteral("Arial"), QStringLiteral("DejaVu Sans")});
+                                    QStringLiteral("Arial"), QStringLiteral("Nimbus Sans"),
+                                    QStringLiteral("DejaVu Sans")});
         LoadIcon();
         // The whole interface is Russian, so Qt's own words (the buttons of
         // a message box) are Russian too, whatever the desktop's locale.

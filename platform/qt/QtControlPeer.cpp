@@ -65,7 +65,7 @@ QWidget* TQtPeer::WidgetOf(const TControl* control) {
 }
 
 void TQtPeer::SyncAll() {
-    for (TChange c : {TChange::Bounds, TChange::Font, TChange::Color, TChange::Caption, TChange::Alignment,
+    for (TChange c : {TChange::Bounds, TChange::Font, TChange::Background, TChange::Caption, TChange::TextPlacement,
                       TChange::Checked, TChange::TabStop, TChange::Default, TChange::Enabled, TChange::Visible,
                       TChange::Accessible})
         Changed(c);

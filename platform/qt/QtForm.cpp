@@ -75,7 +75,7 @@ public:
                 }
                 return;
             case TChange::Caption: w->setWindowTitle(ToQString(FForm.Caption())); return;
-            case TChange::Color: {
+            case TChange::Background: {
                 QPalette p = w->palette();
                 p.setColor(QPalette::Window, ToQColor(FForm.Color()));
                 w->setPalette(p);

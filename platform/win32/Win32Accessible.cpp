@@ -2,7 +2,10 @@
 
 #include <oleacc.h>
 
+#include <algorithm>
 #include <utility>
+
+#include "Win32Peer.h"
 
 namespace platform::win32 {
 
@@ -12,28 +15,31 @@ TAccessibility* theAccessibility = nullptr;
 
 TAccessibility* Accessibility() { return theAccessibility; }
 
-TAccessibility::TAccessibility(const TComApartment& apartment) : FApartment(apartment) { theAccessibility = this; }
+TAccessibility::TAccessibility() { theAccessibility = this; }
 
 TAccessibility::~TAccessibility() {
     if (theAccessibility == this) theAccessibility = nullptr;
 }
 
-IAccPropServices* TAccessibility::Services() {
-    if (!FAsked && FApartment.Entered()) {
-        FAsked = true;
-        // Without the service the controls keep what their proxies say.
-        if (FAILED(CoCreateInstance(CLSID_AccPropServices, nullptr, CLSCTX_INPROC_SERVER, IID_IAccPropServices,
-                                    FServices.Out())))
-            FServices.Reset();
-    }
-    return FServices.Get();
+void TAccessibility::Start() {
+    if (Started()) return;
+    FApartment.emplace();
+    // Without the service the controls keep what their proxies say.
+    if (FAILED(FApartment->CreateInstance(CLSID_AccPropServices, IID_IAccPropServices, FServices.Out())))
+        FServices.Reset();
+    for (HWND hwnd : std::exchange(FPending, {}))
+        if (TWin32Peer* peer = TWin32Peer::FromHandle(hwnd)) peer->Changed(TChange::Accessible);
 }
 
 // The results are not checked: a refused annotation (wine's service
 // implements none of them) leaves the proxy's own name, which is all a
 // user could get anyway, and is no reason to stop the program.
 void TAccessibility::Annotate(HWND hwnd, const std::wstring& name, const std::wstring& description) {
-    IAccPropServices* services = Services();
+    if (!Started()) {
+        if (std::find(FPending.begin(), FPending.end(), hwnd) == FPending.end()) FPending.push_back(hwnd);
+        return;
+    }
+    IAccPropServices* services = FServices.Get();
     if (!services) return;
     const std::pair<const MSAAPROPID&, const std::wstring&> props[] = {{PROPID_ACC_NAME, name},
                                                                         {PROPID_ACC_DESCRIPTION, description}};
@@ -46,8 +52,9 @@ void TAccessibility::Annotate(HWND hwnd, const std::wstring& name, const std::ws
 }
 
 void TAccessibility::Clear(HWND hwnd) {
+    std::erase(FPending, hwnd);
     const MSAAPROPID props[] = {PROPID_ACC_NAME, PROPID_ACC_DESCRIPTION};
-    if (IAccPropServices* services = Services())
+    if (IAccPropServices* services = FServices.Get())
         services->ClearHwndProps(hwnd, DWORD(OBJID_CLIENT), CHILDID_SELF, props, int(std::size(props)));
 }
 

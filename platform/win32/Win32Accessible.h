@@ -5,7 +5,9 @@
 // process. Nothing on screen changes.
 #pragma once
 
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "Win32Com.h"
 
@@ -13,14 +15,21 @@ struct IAccPropServices;
 
 namespace platform::win32 {
 
-// Lives with the application peer, inside its COM apartment. The service is
-// asked for at the first annotation, so a test can stand in for it.
+// Lives with the application peer. The COM apartment and the service cost
+// more start-up time than the whole window, so both wait for Start, which
+// the main window asks for once it has been painted; until then the windows
+// to annotate are only noted, and Start has their peers annotate them again.
 class TAccessibility {
 public:
-    explicit TAccessibility(const TComApartment& apartment);
+    TAccessibility();
     ~TAccessibility();
     TAccessibility(const TAccessibility&) = delete;
     TAccessibility& operator=(const TAccessibility&) = delete;
+
+    // Enters the thread's apartment, asks for the service (a test may have
+    // registered a stand-in by then) and annotates what was noted. Once.
+    void Start();
+    bool Started() const { return FApartment.has_value(); }
 
     // An empty text gives the property back to the control's own proxy.
     void Annotate(HWND hwnd, const std::wstring& name, const std::wstring& description);
@@ -28,11 +37,11 @@ public:
     void Clear(HWND hwnd);
 
 private:
-    IAccPropServices* Services();
-
-    const TComApartment& FApartment;
+    // Declared in this order so the service is let go of before the
+    // apartment is left.
+    std::optional<TComApartment> FApartment;
     TComPtr<IAccPropServices> FServices;
-    bool FAsked = false;
+    std::vector<HWND> FPending;  // not owned: windows waiting for Start
 };
 
 // The running application's, or null before Application->Initialize.

@@ -32,13 +32,24 @@ private:
     const wchar_t* FName;
 };
 
+// The module carries no manifest: the process says itself that it scales
+// its windows, so the system does not stretch them as bitmaps. Aware of each
+// monitor's density where the system knows that (Windows 10 1607 on: the
+// form gets WM_DPICHANGED), else of the system's; the core scales the form
+// by the density it then sees.
+void BecomeDpiAware() {
+    using TSetContext = BOOL(WINAPI*)(DPI_AWARENESS_CONTEXT);
+    const auto set = reinterpret_cast<TSetContext>(
+        reinterpret_cast<void*>(GetProcAddress(GetModuleHandleW(L"user32.dll"), "SetProcessDpiAwarenessContext")));
+    // Version 2 also scales the frame and the system's controls (1703 on).
+    if (set && (set(DPI_AWARENESS_CONTEXT_PER_MONITOR_AWARE_V2) || set(DPI_AWARENESS_CONTEXT_PER_MONITOR_AWARE)))
+        return;
+    SetProcessDPIAware();
+}
+
 class TWin32Application final : public TApplicationPeer {
 public:
-    explicit TWin32Application(TApplication& application) : FApplication(application) {
-        // The module carries no manifest: the process says so itself, and
-        // the core scales the form by the density it then sees.
-        SetProcessDPIAware();
-    }
+    explicit TWin32Application(TApplication& application) : FApplication(application) { BecomeDpiAware(); }
 
     void Run() override {
         FQuit = false;
@@ -85,10 +96,8 @@ public:
 
 private:
     TApplication& FApplication;
-    // Entered once for the whole program; the annotation service is let go
-    // of before the apartment is left.
-    TComApartment FApartment;
-    TAccessibility FAccessibility{FApartment};
+    // With the apartment it enters once the main window has been painted.
+    TAccessibility FAccessibility;
     // The peers paint their own background.
     TWindowClass FFormClass{kFormClass, nullptr};
     TWindowClass FPanelClass{kPanelClass, nullptr};

@@ -32,7 +32,8 @@ std::wstring FaceFor(const std::wstring& face, BYTE charset) {
     if (const auto it = chosen.find(key); it != chosen.end()) return it->second;
     std::wstring result = face;
     if (!HasFace(face, charset))
-        for (const wchar_t* candidate : {L"Microsoft Sans Serif", L"Tahoma", L"Arial", L"Liberation Sans", L"DejaVu Sans"})
+        for (const wchar_t* candidate : {L"Microsoft Sans Serif", L"Tahoma", L"Arial", L"Liberation Sans", L"Arimo",
+                                           L"Nimbus Sans", L"DejaVu Sans"})
             if (HasFace(candidate, charset)) {
                 result = candidate;
                 break;

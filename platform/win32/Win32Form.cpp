@@ -8,9 +8,14 @@
 //   end of the desktop session asks the same query.
 // - The focus comes back to the control that had it when the window is
 //   activated again; at first to the first tab stop.
+// - Moved to a screen of another density (the process is aware of each
+//   monitor's), laid out again for it in the rectangle the system suggests.
+// - Once the first paint is done, the screen reader's names are handed to
+//   the system (see TAccessibility): the window shows without waiting.
 #include <algorithm>
 #include <tuple>
 
+#include "Win32Accessible.h"
 #include "Win32Keyboard.h"
 #include "Win32Peer.h"
 
@@ -22,6 +27,9 @@ namespace {
 constexpr DWORD kFrameStyle = WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU;
 constexpr DWORD kFrameExStyle = WS_EX_CONTROLPARENT | WS_EX_DLGMODALFRAME | WS_EX_WINDOWEDGE;
 
+// Posted by the first paint: queued behind it and what it caused.
+constexpr UINT kPainted = WM_APP + 1;
+
 class TFormPeer final : public TWin32Peer {
 public:
     explicit TFormPeer(TCustomForm& form) : TWin32Peer(form), FForm(form) {
@@ -32,6 +40,7 @@ public:
 
 protected:
     void ApplyBounds() override {
+        if (FScaling) return;
         HWND hwnd = Handle();
         RECT r{0, 0, FForm.ClientWidth(), FForm.ClientHeight()};
         AdjustWindowRectEx(&r, kFrameStyle, FALSE, kFrameExStyle);
@@ -67,9 +76,28 @@ protected:
     }
 
     LRESULT WindowProc(UINT msg, WPARAM wp, LPARAM lp) override {
+        if (msg == WM_PAINT && !FPainted) {
+            FPainted = true;
+            PostMessageW(Handle(), kPainted, 0, 0);
+        }
         LRESULT result = 0;
         if (ParentMessage(msg, wp, lp, result)) return result;
         switch (msg) {
+            case WM_DPICHANGED: {
+                const RECT suggested = *reinterpret_cast<const RECT*>(lp);
+                // The layout first, without the resizing of the window it
+                // asks for (by the old frame): each would reach the window
+                // manager and might come back after the system's rectangle.
+                FScaling = true;
+                Application->Dispatch([this, wp] { FForm.ScaleForPPI(HIWORD(wp)); });
+                FScaling = false;
+                SetWindowPos(Handle(), nullptr, suggested.left, suggested.top, suggested.right - suggested.left,
+                             suggested.bottom - suggested.top, SWP_NOZORDER | SWP_NOACTIVATE);
+                return 0;
+            }
+            case kPainted:
+                if (TAccessibility* accessibility = Accessibility()) accessibility->Start();
+                return 0;
             case WM_CLOSE:
                 // The core decides, and hides the window itself.
                 Application->Dispatch([this] { FForm.Close(); });
@@ -118,6 +146,8 @@ private:
 
     TCustomForm& FForm;
     HWND FFocus = nullptr;  // not owned: the control that had the focus
+    bool FPainted = false;
+    bool FScaling = false;  // for another density, in the system's rectangle
 };
 
 }  // namespace

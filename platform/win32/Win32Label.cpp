@@ -1,7 +1,10 @@
 // A label has no window of its own: its parent paints it, with the other
 // labels in creation order, and a transparent one only draws its glyphs, so
-// what lies below (the shadow label) shows through. Labels take no part in
+// what lies below (the shadow label) shows through. A text that would not
+// fit its box at the font's size is drawn smaller. Labels take no part in
 // the mouse or the keyboard.
+#include <cstdlib>
+
 #include "Win32Fonts.h"
 #include "Win32Peer.h"
 #include "Win32Text.h"
@@ -14,8 +17,8 @@ namespace {
 class TLabelPeer final : public TControlPeer {
 public:
     explicit TLabelPeer(TLabel& label) : FLabel(label) {
-        FFont = CreateFontFor(label.Font());
         FText = ToWide(label.Caption());
+        Fit();
         FPainted = Rect();
         Invalidate(FPainted);
     }
@@ -24,8 +27,13 @@ public:
 
     void Changed(TChange what) override {
         switch (what) {
-            case TChange::Font: FFont = CreateFontFor(FLabel.Font()); break;
-            case TChange::Caption: FText = ToWide(FLabel.Caption()); break;
+            case TChange::Caption:
+                FText = ToWide(FLabel.Caption());
+                Fit();
+                break;
+            case TChange::Font:
+            case TChange::Bounds:
+            case TChange::TextPlacement: Fit(); break;
             default: break;
         }
         // Whatever changed, the old place and the new are painted afresh.
@@ -46,10 +54,7 @@ public:
         const TSelect font(dc, FFont.Get());
         SetBkMode(dc, TRANSPARENT);
         SetTextColor(dc, FLabel.Enabled() ? ToColorRef(FLabel.Font().Color) : GetSysColor(COLOR_GRAYTEXT));
-        // The text as it stands: no ampersand prefixes, as on the other backends.
-        UINT format = DT_NOPREFIX | DT_EXPANDTABS;
-        format |= FLabel.Alignment() == TAlignment::taCenter ? DT_CENTER : DT_LEFT;
-        if (FLabel.WordWrap()) format |= DT_WORDBREAK;
+        const UINT format = Format();
         RECT text = bounds;
         if (FLabel.Layout() != TTextLayout::tlTop) {
             // DrawText centres vertically only single lines: measure first.
@@ -64,8 +69,39 @@ public:
     }
 
     const std::wstring& Text() const { return FText; }
+    HFONT Font() const { return FFont.Get(); }
+
+    UINT Format() const {
+        // The text as it stands: no ampersand prefixes, as on the other backends.
+        UINT format = DT_NOPREFIX | DT_EXPANDTABS;
+        format |= FLabel.Alignment() == TAlignment::taCenter ? DT_CENTER : DT_LEFT;
+        if (FLabel.WordWrap()) format |= DT_WORDBREAK;
+        return format;
+    }
 
 private:
+    // The text drawn smaller where the face the system gave overflows the box.
+    void Fit() {
+        TFont font = FLabel.Font();
+        const int sign = font.Height < 0 ? -1 : 1;
+        const RECT box = Rect();
+        const int width = box.right - box.left, height = box.bottom - box.top;
+        if (!FText.empty() && width > 0 && height > 0) {
+            const TScreenDC dc;
+            const int pixels = FittingPixelSize(std::max(1, std::abs(font.Height)), [&](int size) {
+                TFont candidate = font;
+                candidate.Height = sign * size;
+                const TFontHandle handle = CreateFontFor(candidate);
+                const TSelect selected(dc.Get(), handle.Get());
+                RECT needed{0, 0, width, height};
+                DrawTextW(dc.Get(), FText.c_str(), int(FText.size()), &needed, Format() | DT_CALCRECT);
+                return needed.right <= width && needed.bottom <= height;
+            });
+            font.Height = sign * pixels;
+        }
+        FFont = CreateFontFor(font);
+    }
+
     RECT Rect() const {
         return {FLabel.Left(), FLabel.Top(), FLabel.Left() + FLabel.Width(), FLabel.Top() + FLabel.Height()};
     }
@@ -92,6 +128,16 @@ HWND NativeHandle(const TControl& control) { return TWin32Peer::HandleOf(&contro
 std::wstring LabelText(const TLabel& label) {
     auto* peer = dynamic_cast<TLabelPeer*>(label.Peer());
     return peer ? peer->Text() : std::wstring();
+}
+
+HFONT LabelFont(const TLabel& label) {
+    auto* peer = dynamic_cast<TLabelPeer*>(label.Peer());
+    return peer ? peer->Font() : nullptr;
+}
+
+UINT LabelFormat(const TLabel& label) {
+    auto* peer = dynamic_cast<TLabelPeer*>(label.Peer());
+    return peer ? peer->Format() : 0;
 }
 
 bool LabelShown(const TLabel& label) {

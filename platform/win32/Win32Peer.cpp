@@ -57,7 +57,7 @@ void TWin32Peer::Create(const wchar_t* className, DWORD style, DWORD exStyle) {
 }
 
 void TWin32Peer::SyncAll() {
-    for (TChange c : {TChange::Bounds, TChange::Font, TChange::Color, TChange::Caption, TChange::Alignment,
+    for (TChange c : {TChange::Bounds, TChange::Font, TChange::Background, TChange::Caption, TChange::TextPlacement,
                       TChange::Checked, TChange::TabStop, TChange::Default, TChange::Enabled, TChange::Visible})
         Changed(c);
 }
@@ -91,7 +91,7 @@ void TWin32Peer::Changed(TChange what) {
             SyncAccessible();
             break;
         case TChange::Accessible: SyncAccessible(); break;
-        case TChange::Color: InvalidateRect(hwnd, nullptr, TRUE); break;
+        case TChange::Background: InvalidateRect(hwnd, nullptr, TRUE); break;
         default: break;
     }
     Sync(what);

@@ -37,7 +37,7 @@ run_case() (  # xkill|server start|question|result|box
         sed 's/^/    /' "$desktop_work/err"
         exit 1
     fi
-    echo "$(cat "$desktop_work/err")"
+    cat "$desktop_work/err"
 )
 
 passed=0 failed=0

@@ -26,10 +26,11 @@ fw=$(geometry "$frame" 'Width')
 fh=$(geometry "$frame" 'Height')
 cy=$(geometry "$wid" 'Absolute upper-left Y')
 # x, y, width, height of the work area (the first desktop's).
+# shellcheck disable=SC2046  # four numbers, split into $1..$4
 set -- $(xprop -root _NET_WORKAREA | sed 's/.*= *//; s/,//g')
 echo "work area $1,$2 ${3}x$4; frame at $fx,$fy, ${fw}x$fh; client top $cy"
 status=0
-[ "$fx" -ge "$1" ] && [ "$fy" -ge "$2" ] || { echo "FAIL: the frame's top-left lies off the work area"; status=1; }
-[ "$fx" -lt $(($1 + $3)) ] && [ "$cy" -lt $(($2 + $4)) ] || { echo "FAIL: the title bar lies off the work area"; status=1; }
+{ [ "$fx" -ge "$1" ] && [ "$fy" -ge "$2" ]; } || { echo "FAIL: the frame's top-left lies off the work area"; status=1; }
+{ [ "$fx" -lt $(($1 + $3)) ] && [ "$cy" -lt $(($2 + $4)) ]; } || { echo "FAIL: the title bar lies off the work area"; status=1; }
 [ "$status" -eq 0 ] && echo "ok   frame and title bar on the work area"
 exit "$status"

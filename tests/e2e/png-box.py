@@ -1,8 +1,10 @@
 #!/usr/bin/python3
 # Where two screenshots of the same size differ: prints the bounding box of
 # the changed pixels as "WIDTH HEIGHT COLOURS" (COLOURS: how many colours
-# the second picture has inside it), or "0 0 0" when none changed.
+# the second picture has inside it), or "0 0 0" when none changed. Given one
+# screenshot, prints the colour of its top left pixel as RRGGBB.
 #   png-box.py BEFORE.png AFTER.png
+#   png-box.py PICTURE.png
 import struct
 import sys
 import zlib
@@ -48,6 +50,9 @@ def read_png(path):
 
 
 w1, h1, before = read_png(sys.argv[1])
+if len(sys.argv) == 2:
+    print(before[0][0].hex())
+    sys.exit(0)
 w2, h2, after = read_png(sys.argv[2])
 if (w1, h1) != (w2, h2):
     sys.exit("the screenshots differ in size")

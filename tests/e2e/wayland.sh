@@ -44,7 +44,12 @@ shoot() {  # the output as a PNG file, named $1
         fail "weston-screenshooter"
     mv "$work"/wayland-screenshot-*.png "$1"
 }
-shoot "$work/desktop.png"
+# The desktop as it looks once its shell has drawn the background.
+for _ in $(seq 50); do
+    shoot "$work/desktop.png"
+    [ "$(/usr/bin/python3 "$here/png-box.py" "$work/desktop.png")" = 305070 ] && break
+    sleep 0.1
+done
 
 bus=$(dbus-daemon --session --fork --print-address=1 --print-pid=1) || fail "no session bus"
 DBUS_SESSION_BUS_ADDRESS=$(echo "$bus" | sed -n 1p)
@@ -72,15 +77,18 @@ want_id=\"$(basename "$entry" .desktop)\"
 { [ "$min" = "472, 314" ] && [ "$max" = "472, 314" ]; } || fail "size between $min and $max, not fixed at 472, 314"
 echo "ok   on Wayland: title $title, app id $app_id, fixed size $max"
 
-sleep 0.5
-shoot "$work/start.png"
-cp "$work/start.png" "$shot_out"
 geometry=$(sed -n 's/.*-> xdg_surface@[0-9]*\.set_window_geometry(0, 0, \([0-9]*\), \([0-9]*\))$/\1 \2/p' "$work/out" | tail -n1)
-box=$(/usr/bin/python3 "$here/png-box.py" "$work/desktop.png" "$work/start.png") || fail "png-box.py"
-# shellcheck disable=SC2086  # three numbers
-set -- $box
 # The window with its title bar covers what changed, and shows more than a
-# plain fill.
+# plain fill; a busy machine may show it a moment late.
+for _ in $(seq 10); do
+    shoot "$work/start.png"
+    box=$(/usr/bin/python3 "$here/png-box.py" "$work/desktop.png" "$work/start.png") || fail "png-box.py"
+    # shellcheck disable=SC2086  # three numbers
+    set -- $box
+    [ "$1 $2" = "$geometry" ] && [ "$3" -gt 10 ] && break
+    sleep 0.3
+done
+cp "$work/start.png" "$shot_out"
 [ "$1 $2" = "$geometry" ] || fail "the screenshot changed in $1 x $2 pixels, the window is $geometry"
 [ "$3" -gt 10 ] || fail "the window in the screenshot has only $3 colours"
 echo "ok   the screenshot ($shot_out) shows the $geometry window, in $3 colours"

@@ -78,10 +78,6 @@ int CountNear(const QImage& picture, QColor colour, int tolerance, QRect within)
     return n;
 }
 
-int InkPixels(const QImage& picture, QColor ground) {
-    return picture.width() * picture.height() - CountNear(picture, ground, 48);
-}
-
 QPalette DarkPalette() {
     // In QPalette's role order, WindowText to PlaceholderText.
     static const char* const active[] = {"#ffffff", "#424245", "#979797", "#5e5c5b", "#302f2e", "#4a4947", "#ffffff",

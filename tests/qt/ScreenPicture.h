@@ -33,8 +33,6 @@ QColor Ground(const QImage& picture);
 QColor Ink(const QImage& picture, QColor ground);
 // Pixels whose colour is near this one (each channel within tolerance).
 int CountNear(const QImage& picture, QColor colour, int tolerance, QRect within = {});
-// Pixels that differ visibly from the ground.
-int InkPixels(const QImage& picture, QColor ground);
 
 // A dark desktop scheme, as a user would pick one (qt6ct's "darker").
 QPalette DarkPalette();

@@ -55,6 +55,14 @@ public:
 
     HRESULT WINAPI SetHwndPropStr(HWND hwnd, DWORD object, DWORD child, MSAAPROPID prop, LPCWSTR str) override {
         if (!Check(hwnd, object, child, "set")) return E_INVALIDARG;
+        if (!FAnnotated) {
+            // The service and its apartment cost start-up time: the window
+            // comes first, shown and painted.
+            FAnnotated = true;
+            HWND window = GetAncestor(hwnd, GA_ROOT);
+            if (!IsWindowVisible(window) || GetUpdateRect(window, nullptr, FALSE))
+                Faults.push_back("the first annotation came before the window was shown and painted");
+        }
         if (!str || !*str) Faults.push_back("empty text set; clearing gives the proxy's own back");
         if (prop == PROPID_ACC_NAME)
             Entries[hwnd].Name = Ansi(str);
@@ -98,6 +106,8 @@ public:
     HRESULT WINAPI DecomposeHmenuIdentityString(const BYTE*, DWORD, HMENU*, DWORD*) override { return Unused(); }
 
 private:
+    bool FAnnotated = false;  // in this process
+
     bool Check(HWND hwnd, DWORD object, DWORD child, const char* what) {
         // An annotation of a window that has gone would stay in the
         // service, keyed to a handle the system may give to another window.
@@ -120,10 +130,15 @@ class TServicesStandIn final : public ::testing::Environment {
 public:
     void SetUp() override {
         Application->Initialize();
+        // The backend enters the apartment later, after the first paint.
+        ASSERT_HRESULT_SUCCEEDED(CoInitialize(nullptr));
         ASSERT_HRESULT_SUCCEEDED(CoRegisterClassObject(CLSID_AccPropServices, static_cast<IClassFactory*>(&theServices),
                                                       CLSCTX_INPROC_SERVER, REGCLS_MULTIPLEUSE, &FCookie));
     }
-    void TearDown() override { CoRevokeClassObject(FCookie); }
+    void TearDown() override {
+        CoRevokeClassObject(FCookie);
+        CoUninitialize();
+    }
 
 private:
     DWORD FCookie = 0;

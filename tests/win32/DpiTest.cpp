@@ -1,6 +1,8 @@
 // The window on a screen of 144 dots per inch (dpi-run.sh sets up a wine
 // prefix that says so): the layout, laid out for 96, and every font grow by
 // half, and the process sees the real density rather than a virtualised 96.
+// Moved to a monitor of another density (sent by hand: wine has one
+// monitor), the window is laid out again for it.
 #include <cmath>
 
 #include "../window/Pass.h"
@@ -35,6 +37,21 @@ TEST_F(Dpi, ScreenIs144) {
     EXPECT_EQ(GetDeviceCaps(dc, LOGPIXELSY), 144);
     ReleaseDC(nullptr, dc);
     EXPECT_EQ(W().PixelsPerInch(), 144);
+}
+
+// Aware of each monitor's density where the system can say so, else of the
+// system's, as the system tells the process itself.
+TEST_F(Dpi, ProcessIsAwareOfEachMonitor) {
+    HMODULE user32 = GetModuleHandleW(L"user32.dll");
+    const auto context = reinterpret_cast<DPI_AWARENESS_CONTEXT(WINAPI*)()>(
+        reinterpret_cast<void*>(GetProcAddress(user32, "GetThreadDpiAwarenessContext")));
+    const auto awareness = reinterpret_cast<DPI_AWARENESS(WINAPI*)(DPI_AWARENESS_CONTEXT)>(
+        reinterpret_cast<void*>(GetProcAddress(user32, "GetAwarenessFromDpiAwarenessContext")));
+    if (!GetProcAddress(user32, "SetProcessDpiAwarenessContext") || !context || !awareness) {
+        EXPECT_TRUE(IsProcessDPIAware());
+        GTEST_SKIP() << "this system knows no per-monitor awareness";
+    }
+    EXPECT_EQ(awareness(context()), DPI_AWARENESS_PER_MONITOR_AWARE);
 }
 
 TEST_F(Dpi, ClientAreaAndControlsScale) {
@@ -88,6 +105,57 @@ TEST_F(Dpi, FontsScale) {
     const auto ink = picture.Count(solids[0], box);
     ASSERT_GT(ink.Pixels, 50);
     EXPECT_GE(ink.Bottom - ink.Top, 22);
+}
+
+// WM_DPICHANGED as the system sends it when the window moves to a monitor
+// of 96 dpi and then to one of 192: the layout and the fonts follow the
+// new density, and the window takes the rectangle the system suggests.
+TEST_F(Dpi, MovedToAnotherDensity) {
+    HWND window = win32::NativeHandle(W());
+    RECT before;
+    GetWindowRect(window, &before);
+    struct TMove {
+        int Dpi;
+        RECT Suggested;
+    };
+    const TMove moves[] = {
+        {96, {before.left + 50, before.top + 40, before.left + 50 + (before.right - before.left) * 2 / 3,
+              before.top + 40 + (before.bottom - before.top) * 2 / 3}},
+        {192, {20, 30, 20 + (before.right - before.left) * 4 / 3, 30 + (before.bottom - before.top) * 4 / 3}},
+    };
+    for (const TMove& move : moves) {
+        SCOPED_TRACE(std::to_string(move.Dpi) + " dpi");
+        RECT suggested = move.Suggested;
+        SendMessageW(window, WM_DPICHANGED, MAKEWPARAM(move.Dpi, move.Dpi), reinterpret_cast<LPARAM>(&suggested));
+        // The window manager's answer comes back through the X server.
+        driver->Wait(300);
+        EXPECT_EQ(W().PixelsPerInch(), move.Dpi);
+        RECT now;
+        GetWindowRect(window, &now);
+        EXPECT_EQ(now.left, move.Suggested.left);
+        EXPECT_EQ(now.top, move.Suggested.top);
+        EXPECT_EQ(now.right, move.Suggested.right);
+        EXPECT_EQ(now.bottom, move.Suggested.bottom);
+
+        // As laid out for 96, scaled to the new density; each rescaling
+        // may round by a pixel.
+        const double factor = move.Dpi / 96.0;
+        const auto expectAt = [&](int actual, int designed) {
+            EXPECT_NEAR(actual, designed * factor, 2.0) << "designed " << designed;
+        };
+        const RECT button = InParent(win32::NativeHandle(*W().bnClick));
+        expectAt(button.left, 389);
+        expectAt(button.top, 281);
+        expectAt(button.right - button.left, 75);
+        expectAt(button.bottom - button.top, 25);
+        expectAt(W().ClientWidth(), 472);
+        expectAt(W().laFrontTitle->Width(), 435);
+        expectAt(NativeFontHeight(win32::NativeHandle(*W().bnClick)), -11);
+        expectAt(W().laFrontTitle->Font().Height, -24);
+    }
+    // Still a working window: the test runs on at the new density.
+    RunCommand(THow::Click);
+    EXPECT_EQ(W().nbMain->PageIndex(), 1);
 }
 
 }  // namespace

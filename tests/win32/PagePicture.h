@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <vector>
 
@@ -17,18 +18,18 @@ public:
     explicit TPagePicture(HWND page) {
         RECT r;
         GetClientRect(page, &r);
-        FWidth = r.right;
-        FHeight = r.bottom;
-        BITMAPINFO info{};
-        info.bmiHeader.biSize = sizeof info.bmiHeader;
-        info.bmiHeader.biWidth = FWidth;
-        info.bmiHeader.biHeight = -FHeight;  // top row first
-        info.bmiHeader.biPlanes = 1;
-        info.bmiHeader.biBitCount = 32;
-        FDC = CreateCompatibleDC(nullptr);
-        FBitmap = CreateDIBSection(FDC, &info, DIB_RGB_COLORS, reinterpret_cast<void**>(&FBits), nullptr, 0);
-        FOld = SelectObject(FDC, FBitmap);
+        Make(r.right, r.bottom);
         SendMessageW(page, WM_PRINTCLIENT, reinterpret_cast<WPARAM>(FDC), PRF_CLIENT | PRF_ERASEBKGND);
+        GdiFlush();
+    }
+    // A blank canvas of the ground's colour that draw paints on.
+    TPagePicture(int width, int height, COLORREF ground, const std::function<void(HDC)>& draw) {
+        Make(width, height);
+        HBRUSH brush = CreateSolidBrush(ground);
+        const RECT all{0, 0, width, height};
+        FillRect(FDC, &all, brush);
+        DeleteObject(brush);
+        draw(FDC);
         GdiFlush();
     }
     TPagePicture(const TPagePicture&) = delete;
@@ -93,6 +94,12 @@ public:
         });
         return best;
     }
+    // Pixels of another colour than the ground inside the rectangle.
+    int Differing(COLORREF ground, const RECT& in) const {
+        int n = 0;
+        ForEach(in, [&](int x, int y) { n += Pixel(x, y) != ground; });
+        return n;
+    }
     // The colours that fill the most pixels inside the rectangle besides
     // the ground, most first.
     std::vector<COLORREF> Solids(const RECT& in, COLORREF ground, std::size_t how_many) const {
@@ -110,6 +117,20 @@ public:
     static double Luma(COLORREF c) { return 0.2126 * GetRValue(c) + 0.7152 * GetGValue(c) + 0.0722 * GetBValue(c); }
 
 private:
+    void Make(int width, int height) {
+        FWidth = width;
+        FHeight = height;
+        BITMAPINFO info{};
+        info.bmiHeader.biSize = sizeof info.bmiHeader;
+        info.bmiHeader.biWidth = FWidth;
+        info.bmiHeader.biHeight = -FHeight;  // top row first
+        info.bmiHeader.biPlanes = 1;
+        info.bmiHeader.biBitCount = 32;
+        FDC = CreateCompatibleDC(nullptr);
+        FBitmap = CreateDIBSection(FDC, &info, DIB_RGB_COLORS, reinterpret_cast<void**>(&FBits), nullptr, 0);
+        FOld = SelectObject(FDC, FBitmap);
+    }
+
     template <class F>
     void ForEach(const RECT& in, F f) const {
         for (int y = std::max(0L, in.top); y < std::min(LONG(FHeight), in.bottom); ++y)

@@ -118,7 +118,7 @@ void TControl::SetParentFont(bool parentFont) {
 void TControl::SetColor(TColor color) {
     if (color == FColor) return;
     FColor = color;
-    Changed(TChange::Color);
+    Changed(TChange::Background);
 }
 
 void TControl::FontChanged() { Changed(TChange::Font); }

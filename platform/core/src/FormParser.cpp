@@ -21,9 +21,9 @@ class TParser {
 public:
     TParser(std::string_view text, const AnsiString& source) : FText(text), FSource(source) {}
 
-    TObject ParseRoot() {
+    TNode ParseRoot() {
         SkipSpace();
-        TObject root = ParseObject(0);
+        TNode root = ParseObject(0);
         SkipSpace();
         if (FPos < FText.size()) Fail("text after the final end");
         return root;
@@ -76,9 +76,9 @@ private:
         ++FPos;
     }
 
-    TObject ParseObject(int depth) {
+    TNode ParseObject(int depth) {
         if (depth > kMaxDepth) Fail("objects nested too deeply");
-        TObject obj;
+        TNode obj;
         obj.Line = FLine;
         if (Ident("'object'") != "object") Fail("expected 'object'");
         obj.Line = FLine;
@@ -217,6 +217,6 @@ private:
 
 }  // namespace
 
-TObject Parse(std::string_view text, const AnsiString& source) { return TParser(text, source).ParseRoot(); }
+TNode Parse(std::string_view text, const AnsiString& source) { return TParser(text, source).ParseRoot(); }
 
 }  // namespace platform::form

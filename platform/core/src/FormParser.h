@@ -24,15 +24,15 @@ struct TProperty {
     int Line = 0;
 };
 
-struct TObject {
+struct TNode {
     AnsiString Name;  // empty for an unnamed object
     AnsiString ClassName;
     int Line = 0;
     std::vector<TProperty> Properties;
-    std::vector<TObject> Children;
+    std::vector<TNode> Children;
 };
 
 // Throws EFormError "<source> line N: ..." for malformed text.
-TObject Parse(std::string_view text, const AnsiString& source);
+TNode Parse(std::string_view text, const AnsiString& source);
 
 }  // namespace platform::form

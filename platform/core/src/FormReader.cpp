@@ -15,12 +15,12 @@ public:
     TBuilder(TCustomForm& root, const TPublisher& published, const AnsiString& source)
         : FRoot(root), FPublished(published), FSource(source) {}
 
-    void Build(const form::TObject& tree, const AnsiString& className) {
+    void Build(const form::TNode& tree, const AnsiString& className) {
         if (tree.ClassName != className)
             Fail(tree.Line, "the form describes " + tree.ClassName + ", not " + className);
         if (!tree.Name.empty()) FRoot.SetName(tree.Name);
         SetProperties(FRoot, form::FormClass(), tree);
-        for (const form::TObject& child : tree.Children) Create(child, FRoot);
+        for (const form::TNode& child : tree.Children) Create(child, FRoot);
         for (const auto& resolve : FFixups) resolve();
         for (const AnsiString& field : FPublished.FieldNames())
             if (!FBound.count(field)) Fail(tree.Line, "field " + field + " of " + className + " has no component");
@@ -47,7 +47,7 @@ public:
     }
 
 private:
-    void Create(const form::TObject& node, TComponent& parent) {
+    void Create(const form::TNode& node, TComponent& parent) {
         const form::TClassInfo* info = form::FindClass(node.ClassName);
         if (!info) Fail(node.Line, "unknown class " + node.ClassName);
         if (!node.Name.empty() && FRoot.FindComponent(node.Name))
@@ -66,10 +66,10 @@ private:
         Attach(*c, parent, node);
         SetProperties(*c, *info, node);
         Bind(*c, node);
-        for (const form::TObject& child : node.Children) Create(child, *c);
+        for (const form::TNode& child : node.Children) Create(child, *c);
     }
 
-    void Attach(TComponent& c, TComponent& parent, const form::TObject& node) {
+    void Attach(TComponent& c, TComponent& parent, const form::TNode& node) {
         if (auto* control = dynamic_cast<TControl*>(&c)) {
             auto* winParent = dynamic_cast<TWinControl*>(&parent);
             if (!winParent || dynamic_cast<TButton*>(&parent) || dynamic_cast<TRadioButton*>(&parent))
@@ -84,7 +84,7 @@ private:
         }
     }
 
-    void Bind(TComponent& c, const form::TObject& node) {
+    void Bind(TComponent& c, const form::TNode& node) {
         if (node.Name.empty()) return;
         const auto* setter = FPublished.FindField(node.Name);
         if (!setter) Fail(node.Line, "component " + node.Name + " has no field in " + FRoot.Name());
@@ -96,7 +96,7 @@ private:
         FBound.insert(node.Name);
     }
 
-    void SetProperties(TComponent& c, const form::TClassInfo& info, const form::TObject& node) {
+    void SetProperties(TComponent& c, const form::TClassInfo& info, const form::TNode& node) {
         std::set<AnsiString> seen;
         for (const form::TProperty& p : node.Properties) {
             const form::TPropertyInfo* prop = info.FindProperty(p.Name);
@@ -120,7 +120,7 @@ private:
 
 void ReadForm(TCustomForm& root, const AnsiString& className, const TPublisher& published, std::string_view text,
               const AnsiString& source) {
-    const form::TObject tree = form::Parse(text, source);
+    const form::TNode tree = form::Parse(text, source);
     TBuilder builder(root, published, source);
     try {
         builder.Build(tree, className);

@@ -56,12 +56,14 @@ void TCustomForm::HandleNeeded() {
     if (Peer()) return;
     TApplicationPeer* application = Application->Peer();
     if (!application) throw EInvalidOperation("form " + Name() + " shown before Application->Initialize");
-    const int ppi = application->ScreenPixelsPerInch();
-    if (ppi > 0 && ppi != FPixelsPerInch) {
-        ScaleBy(ppi, FPixelsPerInch);
-        FPixelsPerInch = ppi;
-    }
+    ScaleForPPI(application->ScreenPixelsPerInch());
     CreateHandles();
+}
+
+void TCustomForm::ScaleForPPI(int ppi) {
+    if (ppi <= 0 || ppi == FPixelsPerInch) return;
+    ScaleBy(ppi, FPixelsPerInch);
+    FPixelsPerInch = ppi;
 }
 
 void TCustomForm::Show() {

@@ -46,4 +46,11 @@ TColor WithContrast(TColor color, TColor ground, double ratio) {
     return Mix(color, target, high);
 }
 
+int FittingPixelSize(int pixels, const std::function<bool(int)>& fits) {
+    const int floor = std::min(pixels, std::max(8, (pixels * 7 + 9) / 10));
+    for (int size = pixels; size > floor; --size)
+        if (fits(size)) return size;
+    return floor;
+}
+
 }  // namespace platform

@@ -93,25 +93,25 @@ void TLabel::TellDescribed() {
 void TLabel::SetAlignment(TAlignment a) {
     if (a == FAlignment) return;
     FAlignment = a;
-    Changed(TChange::Alignment);
+    Changed(TChange::TextPlacement);
 }
 
 void TLabel::SetLayout(TTextLayout l) {
     if (l == FLayout) return;
     FLayout = l;
-    Changed(TChange::Alignment);
+    Changed(TChange::TextPlacement);
 }
 
 void TLabel::SetWordWrap(bool w) {
     if (w == FWordWrap) return;
     FWordWrap = w;
-    Changed(TChange::Alignment);
+    Changed(TChange::TextPlacement);
 }
 
 void TLabel::SetTransparent(bool t) {
     if (t == FTransparent) return;
     FTransparent = t;
-    Changed(TChange::Color);
+    Changed(TChange::Background);
 }
 
 TButton::~TButton() {

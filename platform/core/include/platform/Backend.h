@@ -30,8 +30,10 @@ enum class TChange {
     Enabled,
     Caption,
     Font,
-    Color,
-    Alignment,
+    // The colour, and a label's Transparent.
+    Background,
+    // A label's Alignment, Layout and WordWrap.
+    TextPlacement,
     Checked,
     TabStop,
     PageIndex,

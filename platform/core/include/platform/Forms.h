@@ -85,6 +85,9 @@ public:
 
     int PixelsPerInch() const { return FPixelsPerInch; }
     void SetPixelsPerInch(int ppi) { FPixelsPerInch = ppi; }
+    // Lays the form out again, controls and fonts, for a screen of ppi dots
+    // per inch, from the density it is laid out for now.
+    void ScaleForPPI(int ppi);
 
     TCloseQueryEvent OnCloseQuery;
 

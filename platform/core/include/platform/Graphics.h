@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 
 #include "platform/Cp1251.h"
 
@@ -33,6 +34,13 @@ double ContrastRatio(TColor a, TColor b);
 // toward black on a light ground, toward white on a dark one, just until it
 // has it (or as far as it goes).
 TColor WithContrast(TColor color, TColor ground, double ratio);
+
+// Text never cut off, whatever face the system gives for the form's: a
+// label whose text would overflow its box draws it smaller, from the font's
+// own size (in pixels) down one pixel at a time to a floor of seven tenths
+// of it, taking the first size at which fits says it fits; at the floor it
+// stays, fitting or not.
+int FittingPixelSize(int pixels, const std::function<bool(int pixels)>& fits);
 
 inline constexpr int DEFAULT_CHARSET = 1;
 

@@ -17,5 +17,9 @@ HWND NativeHandle(const TControl& control);
 // all: itself and every parent visible.
 std::wstring LabelText(const TLabel& label);
 bool LabelShown(const TLabel& label);
+// The font a label draws with (smaller than its own where the text would
+// overflow), and the DrawText format.
+HFONT LabelFont(const TLabel& label);
+UINT LabelFormat(const TLabel& label);
 
 }  // namespace platform::win32

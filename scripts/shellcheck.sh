@@ -1,0 +1,17 @@
+#!/bin/sh
+# Checks every shell script of the project with shellcheck: the tracked
+# files named *.sh and those whose first line starts a POSIX shell or bash.
+# Sourced files are followed from the folder of the script that sources them.
+set -eu
+cd "$(dirname "$0")/.."
+scripts=$(git ls-files | while read -r f; do
+    if case $f in *.sh) true ;; *) false ;; esac ||
+        { [ -f "$f" ] && head -n1 "$f" | grep -Eq '^#! *(/usr)?/bin/(env +)?(ba|da)?sh( |$)'; }; then
+        echo "$f"
+    fi
+done)
+[ -n "$scripts" ] || { echo "shellcheck.sh: no shell scripts found" >&2; exit 1; }
+# One name a line, and no tracked name holds a space.
+# shellcheck disable=SC2086
+shellcheck -x -P SCRIPTDIR $scripts
+echo "shellcheck: $(echo "$scripts" | wc -l) scripts clean"

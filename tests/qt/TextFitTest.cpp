@@ -1,0 +1,102 @@
+// No text is cut off, whatever sans face the system has for the form's
+// "MS Sans Serif": every label shows all the ink its text has. Run once with
+// the desktop's fonts and once per fontconfig setup that offers a single
+// family (RUDENESS_EXPECT_FAMILY names the face that must be chosen).
+#include <QFontInfo>
+#include <QLabel>
+#include <QPainter>
+#include <cstdio>
+#include <cstdlib>
+
+#include "../window/Pass.h"
+#include "ScreenPicture.h"
+#include "platform/Resources.h"
+
+using namespace platform;
+using namespace testing_support;
+
+namespace {
+
+// The label's text drawn by itself with nothing to stop it: on a canvas
+// wider and taller than any box, wrapped at the box's width.
+QImage Unbounded(const QLabel& label, QColor ground) {
+    const int margin = 200;
+    QImage canvas(label.width() + 2 * margin, 2000, QImage::Format_RGB32);
+    canvas.fill(ground);
+    QPainter painter(&canvas);
+    painter.setFont(label.font());
+    painter.setPen(label.palette().color(QPalette::Active, QPalette::WindowText));
+    const Qt::Alignment horizontal = label.alignment() & Qt::AlignHorizontal_Mask;
+    painter.drawText(QRect(margin, margin, label.width(), canvas.height() - 2 * margin),
+                     int(horizontal | Qt::AlignTop) | (label.wordWrap() ? Qt::TextWordWrap : 0), label.text());
+    return canvas;
+}
+
+// All the ink of the text is on screen (the pixels of its colour: a
+// heading's shadow is not counted), and a centred text touches neither side
+// of its box (a line too wide is cut at both).
+void ExpectWhole(const TLabel& control) {
+    SCOPED_TRACE(control.Name() + ": " + cp1251::ToUtf8(control.Caption()));
+    auto* label = qobject_cast<QLabel*>(WidgetOf(control));
+    ASSERT_TRUE(label);
+    const QImage shown = Shoot(control);
+    ASSERT_FALSE(shown.isNull());
+    const QColor ground = label->palette().color(QPalette::Active, QPalette::Window);
+    const QColor text = label->palette().color(QPalette::Active, QPalette::WindowText);
+    const int onScreen = CountNear(shown, text, 40);
+    const int whole = CountNear(Unbounded(*label, ground), text, 40);
+    std::printf("%-12s %-18s %2d px: %5d of %5d text pixels shown\n", control.Name().c_str(),
+                qPrintable(QFontInfo(label->font()).family()), label->font().pixelSize(), onScreen, whole);
+    EXPECT_GE(onScreen, whole * 995 / 1000) << "text pixels shown " << onScreen << " of " << whole;
+    if (label->alignment() & Qt::AlignHCenter) {
+        const int edge = CountNear(shown, text, 60, QRect(0, 0, 1, shown.height())) +
+                         CountNear(shown, text, 60, QRect(shown.width() - 1, 0, 1, shown.height()));
+        EXPECT_EQ(edge, 0) << "centred text touches the box's side";
+    }
+    if (const char* family = std::getenv("RUDENESS_EXPECT_FAMILY")) {
+        // Qt names the foundry too where two have the family: "Nimbus Sans [UKWN]".
+        EXPECT_EQ(QFontInfo(label->font()).family().section(QStringLiteral(" ["), 0, 0).toStdString(), family);
+    }
+}
+
+using TextFit = WindowFixture;
+
+TEST_F(TextFit, EveryTextShowsWhole) {
+    for (TLabel* l : {W().laFrontTitle, W().laText}) ExpectWhole(*l);
+    RunCommand(THow::Click);
+    for (int q = 0; q < 6; ++q) {
+        ASSERT_EQ(QuestionOnScreen(), q);
+        for (TLabel* l : {W().laQuestion, W().laAnswer1, W().laAnswer2, W().laAnswer3}) ExpectWhole(*l);
+        Choose(*W().rbAnswer1);
+        RunCommand(THow::Click);
+    }
+    ASSERT_EQ(W().nbMain->PageIndex(), 2);
+    // Every rank in turn on the result page, as the flow fills it.
+    for (int n = 1; n <= 4; ++n) {
+        W().laFrontRank->SetCaption(AnsiString(Ranks[n].Name));
+        W().laBackRank->SetCaption(AnsiString(Ranks[n].Name));
+        W().laRankText->SetCaption(Description(n));
+        driver->ProcessEvents();
+        for (TLabel* l : {W().laFrontRank, W().laRankText}) ExpectWhole(*l);
+    }
+}
+
+// Answers may run to some 160 characters: the longest answer of the test,
+// continued by the start of another, to that length.
+TEST_F(TextFit, LongAnswerShowsWhole) {
+    RunCommand(THow::Click);
+    AnsiString longest, other;
+    for (int q = 0; q < 6; ++q)
+        for (int a = 1; a <= 3; ++a) {
+            const AnsiString text(Questions[q].Answers[a].Text);
+            if (text.size() > longest.size()) other = longest, longest = text;
+        }
+    AnsiString text = longest + " " + other;
+    text.resize(text.rfind(' ', 160));
+    ASSERT_GE(text.size(), 150u);
+    W().laAnswer2->SetCaption(text);
+    driver->ProcessEvents();
+    ExpectWhole(*W().laAnswer2);
+}
+
+}  // namespace
