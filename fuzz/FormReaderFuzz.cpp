@@ -8,7 +8,6 @@
 #include <string_view>
 
 #include "fMain.h"
-#include "platform/FormReader.h"
 
 using namespace platform;
 

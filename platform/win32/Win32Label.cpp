@@ -3,12 +3,13 @@
 // what lies below (the shadow label) shows through. A text that would not
 // fit its box at the font's size is drawn smaller. Labels take no part in
 // the mouse or the keyboard.
+#include "Win32Label.h"
+
 #include <cstdlib>
 
 #include "Win32Fonts.h"
 #include "Win32Peer.h"
 #include "Win32Text.h"
-#include "platform/Win32Native.h"
 
 namespace platform::win32 {
 
@@ -123,30 +124,10 @@ void PaintLabels(const TWinControl& parent, HDC dc) {
         if (auto* peer = dynamic_cast<TLabelPeer*>(parent.Controls(i)->Peer())) peer->Paint(dc);
 }
 
-HWND NativeHandle(const TControl& control) { return TWin32Peer::HandleOf(&control); }
-
-std::wstring LabelText(const TLabel& label) {
-    auto* peer = dynamic_cast<TLabelPeer*>(label.Peer());
-    return peer ? peer->Text() : std::wstring();
-}
-
-HFONT LabelFont(const TLabel& label) {
-    auto* peer = dynamic_cast<TLabelPeer*>(label.Peer());
-    return peer ? peer->Font() : nullptr;
-}
-
-UINT LabelFormat(const TLabel& label) {
-    auto* peer = dynamic_cast<TLabelPeer*>(label.Peer());
-    return peer ? peer->Format() : 0;
-}
-
-bool LabelShown(const TLabel& label) {
-    if (!dynamic_cast<TLabelPeer*>(label.Peer())) return false;
-    for (const TControl* c = &label; c; c = c->Parent())
-        if (!c->Visible()) return false;
-    // The parent's window shows what the core says it does.
-    HWND parent = TWin32Peer::HandleOf(label.Parent());
-    return parent && IsWindowVisible(parent);
+std::optional<TLabelDrawing> LabelDrawing(const TLabel& label) {
+    auto* peer = dynamic_cast<const TLabelPeer*>(label.Peer());
+    if (!peer) return std::nullopt;
+    return TLabelDrawing{peer->Text(), peer->Font(), peer->Format()};
 }
 
 }  // namespace platform::win32

@@ -5,11 +5,10 @@
 #include "Win32Accessible.h"
 #include "Win32Fonts.h"
 #include "Win32Keyboard.h"
+#include "Win32Label.h"
 #include "Win32Text.h"
 
 namespace platform::win32 {
-
-HINSTANCE Instance() { return GetModuleHandleW(nullptr); }
 
 TWin32Peer::TWin32Peer(TControl& control) : FControl(control) {}
 

@@ -14,13 +14,12 @@
 #include <string>
 
 #include "Win32Handles.h"
+#include "Win32Module.h"
 
 namespace platform::win32 {
 
 inline constexpr const wchar_t* kFormClass = L"RudenessForm";
 inline constexpr const wchar_t* kPanelClass = L"RudenessPanel";
-
-HINSTANCE Instance();
 
 class TWin32Peer : public TControlPeer {
 public:
@@ -74,9 +73,6 @@ private:
     bool FAnnounced = false;           // annotated once the service was there
     std::wstring FName, FDescription;  // as then annotated
 };
-
-// Labels have no window: their parent paints them, in creation order.
-void PaintLabels(const TWinControl& parent, HDC dc);
 
 
 }  // namespace platform::win32

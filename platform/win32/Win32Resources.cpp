@@ -1,6 +1,6 @@
 // The module's resources through the system's own lookup: FindResource,
 // LoadResource and LoadString on the program's module.
-#include "Win32Peer.h"
+#include "Win32Module.h"
 #include "Win32Text.h"
 
 namespace platform::backend {

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/ExtCtrls.h"
-#include "platform/FormReader.h"
+#include "platform/Forms.h"
 
 using namespace platform;
 

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "platform/FormReader.h"
+#include "platform/Forms.h"
 
 using namespace platform;
 

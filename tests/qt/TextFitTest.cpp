@@ -5,6 +5,7 @@
 #include <QFontInfo>
 #include <QLabel>
 #include <QPainter>
+#include <QWidget>
 #include <cstdio>
 #include <cstdlib>
 
@@ -66,6 +67,9 @@ TEST_F(TextFit, EveryTextShowsWhole) {
     RunCommand(THow::Click);
     for (int q = 0; q < 6; ++q) {
         ASSERT_EQ(QuestionOnScreen(), q);
+        // The focus on the button: no answer's focus mark mixes with its text.
+        WidgetOf(*W().bnClick)->setFocus();
+        driver->ProcessEvents();
         for (TLabel* l : {W().laQuestion, W().laAnswer1, W().laAnswer2, W().laAnswer3}) ExpectWhole(*l);
         Choose(*W().rbAnswer1);
         RunCommand(THow::Click);

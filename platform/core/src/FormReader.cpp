@@ -1,4 +1,4 @@
-#include "platform/FormReader.h"
+#include "FormReader.h"
 
 #include <set>
 

@@ -4,7 +4,7 @@
 #include <cctype>
 
 #include "FlagGuard.h"
-#include "platform/FormReader.h"
+#include "FormReader.h"
 
 namespace platform {
 

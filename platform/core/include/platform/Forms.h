@@ -95,7 +95,9 @@ public:
     // the tree it describes into this form.
     void ReadFormResource(std::string_view className);
     // Builds the tree a form description gives into this form; source names
-    // the description in error messages.
+    // the description in error messages. A faulty description throws
+    // EFormError naming the offender and its line, and leaves nothing built
+    // (the format: src/FormReader.h).
     void ReadFormText(std::string_view className, std::string_view text, const AnsiString& source);
 
     void Show();
