@@ -248,31 +248,27 @@ const TBadTie kBadTies[] = {
      "form TSLOTSFORM line 6: expected a component name"},
 };
 
+// Each faulty form, read into a fresh F, is refused with the message given
+// and leaves nothing built: no component, the field null.
+template <class F, class T, std::size_t N>
+void ExpectRefused(const TBadTie (&cases)[N], T* F::*field, const char* className, const char* source) {
+    for (const TBadTie& bad : cases) {
+        SCOPED_TRACE(bad.Name);
+        F form(nullptr);
+        try {
+            form.ReadFormText(className, bad.Text, source);
+            ADD_FAILURE() << "no exception";
+        } catch (const EFormError& e) {
+            EXPECT_STREQ(e.what(), bad.Message);
+        }
+        EXPECT_EQ(form.ComponentCount(), 0);
+        EXPECT_EQ(form.*field, nullptr);
+    }
+}
+
 TEST(Accessible, FaultyTiesNameTheLineAndLeaveNothingBuilt) {
-    for (const TBadTie& bad : kBadTies) {
-        SCOPED_TRACE(bad.Name);
-        TSlotsForm form(nullptr);
-        try {
-            form.Read(bad.Text);
-            ADD_FAILURE() << "no exception";
-        } catch (const EFormError& e) {
-            EXPECT_STREQ(e.what(), bad.Message);
-        }
-        EXPECT_EQ(form.ComponentCount(), 0);
-        EXPECT_EQ(form.rbOne, nullptr);
-    }
-    for (const TBadTie& bad : kBadPages) {
-        SCOPED_TRACE(bad.Name);
-        TPagesForm form(nullptr);
-        try {
-            form.ReadFormText("TPagesForm", bad.Text, "form TPAGESFORM");
-            ADD_FAILURE() << "no exception";
-        } catch (const EFormError& e) {
-            EXPECT_STREQ(e.what(), bad.Message);
-        }
-        EXPECT_EQ(form.ComponentCount(), 0);
-        EXPECT_EQ(form.laFront, nullptr);
-    }
+    ExpectRefused(kBadTies, &TSlotsForm::rbOne, "TSlotsForm", "form TSLOTSFORM");
+    ExpectRefused(kBadPages, &TPagesForm::laFront, "TPagesForm", "form TPAGESFORM");
 }
 
 }  // namespace

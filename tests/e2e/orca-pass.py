@@ -19,14 +19,9 @@ import time
 
 import pyatspi
 
+from atspi_tree import application, check, finish, showing as showing_in, top, wait_for, walk
+
 log_path, program = sys.argv[1], sys.argv[2]
-failures = []
-
-
-def check(ok, what):
-    print(("ok   " if ok else "FAIL ") + what, flush=True)
-    if not ok:
-        failures.append(what)
 
 
 def flat(text):
@@ -95,31 +90,8 @@ def heard(said, text, what, step_name):
 
 # ---- the window over AT-SPI
 
-def wait_for(find, what, timeout=10.0):
-    end = time.monotonic() + timeout
-    while time.monotonic() < end:
-        found = find()
-        if found:
-            return found
-        time.sleep(0.1)
-    print("FAIL " + what + ": not found in time", flush=True)
-    sys.exit(1)
-
-
-def walk(acc):
-    yield acc
-    for i in range(acc.childCount):
-        child = acc.getChildAtIndex(i)
-        if child is not None:
-            yield from walk(child)
-
-
 def showing(role):
-    return [a for a in walk(app) if a.getRole() == role and a.getState().contains(pyatspi.STATE_SHOWING)]
-
-
-def top(acc):
-    return acc.queryComponent().getExtents(pyatspi.DESKTOP_COORDS).y
+    return showing_in(app, role)
 
 
 def radios():
@@ -152,26 +124,27 @@ wait_for(lambda: "Screen reader on." in utterances(read_log()), "Orca speaking",
 opened_at = len(read_log())
 proc = subprocess.Popen([program], stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
 try:
-    app = wait_for(lambda: next((a for a in pyatspi.Registry.getDesktop(0)
-                                 if a is not None and a.get_process_id() == proc.pid), None),
-                   "the program on the accessibility bus")
+    app = wait_for(lambda: application(proc.pid), "the program on the accessibility bus")
     subprocess.run(["sh", "-c", ". '%s'; find_window %d '^Тест$' >/dev/null" % (
         os.path.join(os.path.dirname(__file__), "../../scripts/desktop-session.sh"), proc.pid)], check=True)
 
-    # Opening: the title and the introduction. The shadow is not there, the
-    # title is a heading.
+    def page_step(name, said, heading_is, text_is):
+        """A page of one heading and one text: both heard, the heading's shadow nowhere."""
+        headings = wait_for(lambda: showing(pyatspi.ROLE_HEADING), "the heading of the %s" % name)
+        heading = headings[0].name
+        check(len(headings) == 1 and heading, "%s: one heading, %s (%r)" % (name, heading_is, heading))
+        same = [a for a in walk(app) if a.name == heading]
+        check(len(same) == 1, "%s: the heading's shadow is hidden (%d objects named so)" % (name, len(same)))
+        texts = [l.name for l in showing(pyatspi.ROLE_LABEL) if l.name]
+        check(len(texts) == 1, "%s: one text besides the heading, %s" % (name, text_is))
+        heard(said, heading, heading_is, name)
+        if texts:
+            heard(said, texts[0], text_is, name)
+
+    # Opening: the title and the introduction.
     said = wait_for_speech(opened_at, quiet=1.0, at_most=8.0)
     print("     opening: %s" % " | ".join(said), flush=True)
-    headings = showing(pyatspi.ROLE_HEADING)
-    check(len(headings) == 1 and headings[0].name, "start page: one heading, the title")
-    title = headings[0].name if headings else "?"
-    same = [a for a in walk(app) if a.name == title]
-    check(len(same) == 1, "start page: the title's shadow is hidden (%d objects named so)" % len(same))
-    texts = [l.name for l in showing(pyatspi.ROLE_LABEL) if l.name]
-    check(len(texts) == 1, "start page: one text besides the heading, the introduction")
-    heard(said, title, "the title", "opening")
-    if texts:
-        heard(said, texts[0], "the introduction", "opening")
+    page_step("start page", said, "the title", "the introduction")
 
     def question_step(name, action, number):
         said = step(name, action)
@@ -216,16 +189,7 @@ try:
 
     # The result: the rank's name and its description.
     said = step("question 6, Enter", key("Return"))
-    headings = wait_for(lambda: showing(pyatspi.ROLE_HEADING), "the rank's heading")
-    rank = headings[0].name
-    check(len(headings) == 1 and rank, "result page: one heading, the rank's name (%r)" % rank)
-    same = [a for a in walk(app) if a.name == rank]
-    check(len(same) == 1, "result page: the rank's shadow is hidden (%d objects named so)" % len(same))
-    texts = [l.name for l in showing(pyatspi.ROLE_LABEL) if l.name]
-    check(len(texts) == 1, "result page: one text besides the heading, the description")
-    heard(said, rank, "the rank's name", "result")
-    if texts:
-        heard(said, texts[0], "the rank's description", "result")
+    page_step("result page", said, "the rank's name", "the rank's description")
 
     time.sleep(PAGE_SETTLES)
     subprocess.run(["xdotool", "key", "Return"], check=True)
@@ -234,5 +198,4 @@ finally:
     if proc.poll() is None:
         proc.kill()
 
-print("%d failed" % len(failures))
-sys.exit(1 if failures else 0)
+finish()

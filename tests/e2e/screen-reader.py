@@ -11,49 +11,9 @@ import time
 
 import pyatspi
 
+from atspi_tree import application, check, finish, showing, top, wait_for, walk
+
 pid = int(sys.argv[1])
-failures = []
-
-
-def check(ok, what):
-    print(("ok   " if ok else "FAIL ") + what, flush=True)
-    if not ok:
-        failures.append(what)
-
-
-def wait_for(find, what, timeout=10.0):
-    end = time.monotonic() + timeout
-    while time.monotonic() < end:
-        found = find()
-        if found:
-            return found
-        time.sleep(0.1)
-    print("FAIL " + what + ": not found in time", flush=True)
-    sys.exit(1)
-
-
-def application():
-    for app in pyatspi.Registry.getDesktop(0):
-        if app is not None and app.get_process_id() == pid:
-            return app
-    return None
-
-
-def walk(acc):
-    yield acc
-    for i in range(acc.childCount):
-        child = acc.getChildAtIndex(i)
-        if child is not None:
-            yield from walk(child)
-
-
-def showing(app, role):
-    return [a for a in walk(app)
-            if a.getRole() == role and a.getState().contains(pyatspi.STATE_SHOWING)]
-
-
-def top(acc):
-    return acc.queryComponent().getExtents(pyatspi.DESKTOP_COORDS).y
 
 
 def enabled(acc):
@@ -78,7 +38,7 @@ def related(acc, kind):
     return []
 
 
-app = wait_for(application, "the program on the accessibility bus")
+app = wait_for(lambda: application(pid), "the program on the accessibility bus")
 frames = wait_for(lambda: [a for a in walk(app) if a.getRole() == pyatspi.ROLE_FRAME and a.name == "Тест"], "its window")
 check(frames[0].name == "Тест", "the window is named Тест (%r)" % frames[0].name)
 
@@ -152,5 +112,4 @@ check(len(same) == 1, "result page: its shadow is not on the accessibility bus")
 time.sleep(PAGE_SETTLES)
 press(bn)
 
-print("%d failed" % len(failures))
-sys.exit(1 if failures else 0)
+finish()
