@@ -164,6 +164,12 @@ LRESULT TWin32Peer::WindowProc(UINT msg, WPARAM wp, LPARAM lp) {
             // Tab and Enter were handled as keys; the control would beep.
             if (wp == L'\t' || wp == L'\r') return 0;
             break;
+        case WM_SETFOCUS:
+        case WM_KILLFOCUS:
+        case WM_UPDATEUISTATE:
+            // The label that names this control shows its focus mark.
+            if (const TLabel* label = FControl.NamedBy()) RepaintLabel(*label);
+            break;
         case WM_SYSCHAR:
             if (HandleAccelerator(FControl, wchar_t(wp))) return 0;
             break;

@@ -7,6 +7,7 @@
 #include <QWidget>
 #include <cstdio>
 
+#include "../window/FocusWalk.h"
 #include "Look.h"
 #include "ScreenPicture.h"
 
@@ -24,29 +25,7 @@ int Differing(const QImage& a, const QImage& b) {
 using FocusMark = LookFixture;
 
 TEST_P(FocusMark, FollowsTheKeyboardThroughTheAnswers) {
-    driver->Press(TKey::Enter);  // the first question
-    driver->Press(TKey::Tab);    // the answers' group: the first answer
-    ASSERT_TRUE(driver->NativeFocused(*W().rbAnswer1));
-    const QImage first = Shoot(*W().laAnswer1);
-    const QImage thirdBefore = Shoot(*W().laAnswer3);
-    driver->Press(TKey::Down);
-    driver->Press(TKey::Down);
-    ASSERT_TRUE(driver->NativeFocused(*W().rbAnswer3));
-    const QImage third = Shoot(*W().laAnswer3);
-    const QImage firstAfter = Shoot(*W().laAnswer1);
-    driver->Press(TKey::Tab);  // on to the button
-    ASSERT_TRUE(driver->NativeFocused(*W().bnClick));
-    const QImage thirdLeft = Shoot(*W().laAnswer3);
-
-    const int gained = Differing(thirdBefore, third), lost = Differing(third, thirdLeft);
-    const int moved = Differing(first, firstAfter), stays = Differing(thirdBefore, thirdLeft);
-    std::printf("answer 3: %d pixels change as it takes the focus, %d as it gives it up; answer 1: %d; "
-                "answer 3 before and after: %d\n", gained, lost, moved, stays);
-    // A frame around a three-line text: more than a hundred pixels.
-    EXPECT_GT(gained, 100);
-    EXPECT_GT(lost, 100);
-    EXPECT_GT(moved, 100);
-    EXPECT_EQ(stays, 0) << "the mark stays after the focus has gone";
+    ExpectMarkFollowsTheKeyboard<QImage>(*this, [](const platform::TLabel& l) { return Shoot(l); }, Differing);
 }
 
 // A click gives the focus by the mouse: the mark shows exactly when the

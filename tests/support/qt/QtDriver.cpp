@@ -43,6 +43,7 @@ class TQtDriver final : public TDriver {
 public:
     TQtDriver() {
         Application->Initialize();
+        FOffscreen = QGuiApplication::platformName() == QLatin1String("offscreen");
         FPreviousHandler = qInstallMessageHandler(FilterPlatformNoise);
         QObject::connect(&FBoxTimer, &QTimer::timeout, [this] { AnswerOpenBoxes(); });
         FBoxTimer.setInterval(10);
@@ -56,9 +57,17 @@ public:
     void ProcessEvents() override {
         QCoreApplication::processEvents();
         // Wait once, so the loop passes its idle point (where the actions
-        // update); woken beforehand, it returns at once.
-        QAbstractEventDispatcher::instance()->wakeUp();
-        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+        // update). Offscreen, everything has happened by then: woken
+        // beforehand, the loop returns at once. A display server's answers
+        // (focus, exposure) come over the wire: a few milliseconds for them.
+        if (FOffscreen) {
+            QAbstractEventDispatcher::instance()->wakeUp();
+            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+        } else {
+            QEventLoop loop;
+            QTimer::singleShot(5, &loop, &QEventLoop::quit);
+            loop.exec();
+        }
         QCoreApplication::processEvents();
     }
 
@@ -261,6 +270,7 @@ private:
     }
     static inline QtMessageHandler FPreviousHandler = nullptr;
 
+    bool FOffscreen = false;
     QTimer FBoxTimer;
     int FAnswer = IDOK;
     std::vector<TBoxSeen> FSeen;
