@@ -97,10 +97,22 @@ void TWin32Peer::Changed(TChange what) {
 }
 
 void TWin32Peer::SyncAccessible() {
-    if (TAccessibility* accessibility = Accessibility()) {
-        accessibility->Annotate(Handle(), ToWide(FControl.AccessibleName()), ToWide(FControl.AccessibleDescription()));
-        FAnnotated = true;
+    TAccessibility* accessibility = Accessibility();
+    if (!accessibility) return;
+    const std::wstring name = ToWide(FControl.AccessibleName());
+    const std::wstring description = ToWide(FControl.AccessibleDescription());
+    accessibility->Annotate(Handle(), name, description);
+    FAnnotated = true;
+    if (!accessibility->Started()) return;  // noted, and annotated again at Start
+    // A new question renames the focused answer: its reader hears of it.
+    if (FAnnounced) {
+        if (name != FName) NotifyWinEvent(EVENT_OBJECT_NAMECHANGE, Handle(), OBJID_CLIENT, CHILDID_SELF);
+        if (description != FDescription)
+            NotifyWinEvent(EVENT_OBJECT_DESCRIPTIONCHANGE, Handle(), OBJID_CLIENT, CHILDID_SELF);
     }
+    FAnnounced = true;
+    FName = name;
+    FDescription = description;
 }
 
 void TWin32Peer::ForgetAccessible() {
