@@ -20,16 +20,18 @@ namespace platform::qt {
 
 namespace {
 
-// Whether the user's last input was a key rather than the mouse.
+// Whether the user's last input was a key rather than the mouse: one
+// watcher for the application, which takes it along when it goes.
 class TLastInput final : public QObject {
 public:
-    static bool WasKey() {
-        static TLastInput* watcher = [] {
-            auto* w = new TLastInput(qApp);
-            qApp->installEventFilter(w);
-            return w;
-        }();
-        return watcher->FKey;
+    static bool WasKey() { return Watcher()->FKey; }
+    static TLastInput* Watcher() {
+        static QPointer<TLastInput> watcher;
+        if (!watcher) {
+            watcher = new TLastInput(qApp);
+            qApp->installEventFilter(watcher);
+        }
+        return watcher;
     }
 
 protected:
@@ -56,7 +58,7 @@ private:
 class TLabelWidget final : public QLabel {
 public:
     explicit TLabelWidget(QWidget* parent) : QLabel(parent) {
-        TLastInput::WasKey();  // watching from now on
+        TLastInput::Watcher();  // from before the first key
     }
 
     // The control whose focus the label shows; set once it exists.
