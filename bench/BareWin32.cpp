@@ -119,12 +119,13 @@ int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int show) {
     const long long painted = Now();
     if (late) Annotate(window);
     if (Asked(L"steps")) {
-        // The same columns as the program's; the baseline has no names.
+        // The same columns as the program's; the baseline reads no form
+        // and gives no names.
         FILETIME start, exited, kernel, user;
         GetProcessTimes(GetCurrentProcess(), &start, &exited, &kernel, &user);
         const long long begun = (static_cast<long long>(start.dwHighDateTime) << 32) | start.dwLowDateTime;
-        std::printf("%.1f %.1f %.1f %.1f %.1f 0\n", Ms(begun, entered), Ms(entered, registered), Ms(registered, created),
-                    Ms(created, shown), Ms(shown, painted));
+        std::printf("%.1f %.1f 0 %.1f %.1f %.1f 0\n", Ms(begun, entered), Ms(entered, registered),
+                    Ms(registered, created), Ms(created, shown), Ms(shown, painted));
         return 0;
     }
 

@@ -3,7 +3,7 @@
 // initialisation of the C++ runtime) to the first paint and the screen
 // reader's names after it. One line of milliseconds per run, for
 // bench/run-windows.sh:
-//   loader  Initialize  CreateForm  Show  first-paint  names
+//   loader  Initialize  form-read  windows  Show  first-paint  names
 #include <cstdio>
 
 #include "fMain.h"
@@ -33,7 +33,11 @@ int main() {
     Application->Initialize();
     Application->SetTitle("Тест"_cp1251);
     const long long initialized = Now();
-    Application->CreateForm(fmMain);  // reads the form, creates the windows
+    // What Application->CreateForm does, in its two halves.
+    fmMain = new TfmMain(Application);
+    fmMain->ReadFormResource(TfmMain::ClassName);
+    const long long read = Now();
+    fmMain->HandleNeeded();
     const long long created_form = Now();
     fmMain->Show();
     const long long shown = Now();
@@ -48,8 +52,9 @@ int main() {
         DispatchMessageW(&msg);
         if (names) named = Now();
     }
-    std::printf("%.1f %.1f %.1f %.1f %.1f %.1f\n", Ms(start, entered), Ms(entered, initialized),
-                Ms(initialized, created_form), Ms(created_form, shown), Ms(shown, painted), Ms(painted, named));
+    std::printf("%.1f %.1f %.1f %.1f %.1f %.1f %.1f\n", Ms(start, entered), Ms(entered, initialized),
+                Ms(initialized, read), Ms(read, created_form), Ms(created_form, shown), Ms(shown, painted),
+                Ms(painted, named));
     delete fmMain;
     fmMain = nullptr;
     return 0;

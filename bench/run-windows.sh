@@ -99,8 +99,16 @@ echo
 echo "inside the process, ms (medians):"
 printf '%-34s %10s %10s\n' "" program baseline
 column=1
-for what in "creation to main (loader, runtime)" "Initialize (class registration)" "CreateForm (form, windows)" \
-            "Show" "to the first paint" "screen reader's names"; do
+for what in "creation to main (loader, runtime)" "Initialize (window classes)" "reading the form" \
+            "creating the windows" "Show" "to the first paint" "screen reader's names"; do
     printf '%-34s %10s %10s\n' "$what" "$(median "$work/steps-program" $column)" "$(median "$work/steps-baseline" $column)"
     column=$((column + 1))
 done
+# The whole way to the first painted frame: the baseline paints after its
+# window maps, the program measures its texts (and so meets its fonts) before.
+total() {  # file: the median of the rows' sums
+    awk '{s = 0; for (i = 1; i <= NF; i++) s += $i; print s}' "$1" | sort -n |
+        awk '{v[NR]=$1} END {print (NR%2 ? v[(NR+1)/2] : (v[NR/2]+v[NR/2+1])/2)}'
+}
+p=$(total "$work/steps-program") b=$(total "$work/steps-baseline")
+printf '%-34s %10s %10s %8s\n' "creation to painted and named" "$p" "$b" "$(echo "$p $b" | awk '{printf "%.2f", $1/$2}')"

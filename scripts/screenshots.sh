@@ -30,7 +30,9 @@ xdotool windowactivate "$wid" 2>/dev/null || true
 shoot "$wid" start
 xdotool key Return
 sleep 0.3
-click_at "$wid" 34 162   # the second answer's radio button
+# The second answer chosen by keyboard, so its focus mark shows.
+xdotool key Tab Down
+sleep 0.3
 shoot "$wid" question
 xdotool key alt+F4
 box=$(find_window "$prog_pid" '^Запрос$')

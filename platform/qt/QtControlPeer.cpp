@@ -1,5 +1,6 @@
 #include "QtControlPeer.h"
 
+#include <QAccessible>
 #include <QFont>
 #include <QLabel>
 #include <QPalette>
@@ -74,11 +75,38 @@ void TQtPeer::SyncAccessible() {
     // Qt announces every write to the accessibility layer: write changes only.
     const QString name = ToQLines(FControl.AccessibleName());
     const QString description = ToQLines(FControl.AccessibleDescription());
+    if ((FWidget->accessibleName() != name || FWidget->accessibleDescription() != description) &&
+        AnnouncesNewContent() && QAccessible::isActive())
+        Renew();
     if (FWidget->accessibleName() != name) FWidget->setAccessibleName(name);
     if (FWidget->accessibleDescription() != description) FWidget->setAccessibleDescription(description);
     // The label also becomes the widget's buddy, so the accessibility tree
     // carries the labelled-by relation a screen reader follows.
     if (auto* label = qobject_cast<QLabel*>(WidgetOf(FControl.NamedBy()))) label->setBuddy(FWidget);
+}
+
+// A screen reader hears nothing when the focused control's name changes:
+// Qt 6.4 sends that event in a form Orca cannot read, and a focus event for
+// the object it last read (the focus may have been elsewhere for a moment)
+// is no news to it. So new content comes with a new accessible object, the
+// old one going before the change (which is then no event about the object
+// in focus); once the handler has returned, the new one announces the focus
+// if it has it, and is read out whole.
+void TQtPeer::Renew() {
+    if (QAccessibleInterface* old = QAccessible::queryAccessibleInterface(FWidget))
+        QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(old));
+    if (FRenewing || !Focused() || !FWidget->window()->isActiveWindow()) return;
+    FRenewing = true;
+    // The widget is the context: the call goes with it.
+    QMetaObject::invokeMethod(
+        FWidget.data(),
+        [this] {
+            FRenewing = false;
+            if (!Focused()) return;  // the focus has moved on and was announced
+            QAccessibleEvent focus(FWidget.data(), QAccessible::Focus);
+            QAccessible::updateAccessibility(&focus);
+        },
+        Qt::QueuedConnection);
 }
 
 void TQtPeer::Sync(TChange) {}

@@ -28,9 +28,14 @@ protected:
     void SyncAll();
     virtual void Sync(TChange what);
     TControl& Control() const { return FControl; }
+    // Whether a change of name or description while the control has the
+    // focus means new content to be read out (Renew).
+    virtual bool AnnouncesNewContent() const { return false; }
 
 private:
     void SyncAccessible();
+    void Renew();
+    bool FRenewing = false;
     TControl& FControl;
     QPointer<QWidget> FWidget;
 };

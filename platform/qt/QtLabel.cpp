@@ -1,8 +1,15 @@
 // A label: plain text, drawn on its parent's background when transparent,
 // so the shadow label below shows through; smaller where the text would
-// not fit its box at the font's size.
+// not fit its box at the font's size; with the focus mark of the control it
+// names while that has the focus.
+#include <QApplication>
+#include <QFocusEvent>
 #include <QFontMetrics>
 #include <QLabel>
+#include <QPainter>
+#include <QPointer>
+#include <QStyle>
+#include <QStyleOptionFocusRect>
 #include <cstdlib>
 
 #include "QtControlPeer.h"
@@ -12,9 +19,87 @@
 namespace platform::qt {
 
 namespace {
+
+// Whether the user's last input was a key rather than the mouse: one
+// watcher for the application, which takes it along when it goes.
+class TLastInput final : public QObject {
+public:
+    static bool WasKey() { return Watcher()->FKey; }
+    static TLastInput* Watcher() {
+        static QPointer<TLastInput> watcher;
+        if (!watcher) {
+            watcher = new TLastInput(qApp);
+            qApp->installEventFilter(watcher);
+        }
+        return watcher;
+    }
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        switch (event->type()) {
+            case QEvent::KeyPress: FKey = true; break;
+            case QEvent::MouseButtonPress:
+            case QEvent::TouchBegin: FKey = false; break;
+            default: break;
+        }
+        return false;
+    }
+
+private:
+    using QObject::QObject;
+    bool FKey = false;
+};
+
+// A label that speaks for a caption-less control draws the focus mark that
+// control would draw around its own text, when and as the style draws it.
+// Qt's styles show it once the keyboard has moved the focus in the window;
+// Qt records that only after the focus has moved, so a focus that came with
+// a key counts too.
+class TLabelWidget final : public QLabel {
+public:
+    explicit TLabelWidget(QWidget* parent) : QLabel(parent) {
+        TLastInput::Watcher();  // from before the first key
+    }
+
+    // The control whose focus the label shows; set once it exists.
+    void Mark(QWidget* control) {
+        if (control == FControl) return;
+        if (FControl) FControl->removeEventFilter(this);
+        FControl = control;
+        if (FControl) FControl->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (watched == FControl && (event->type() == QEvent::FocusIn || event->type() == QEvent::FocusOut)) {
+            FByKeyboard = event->type() == QEvent::FocusIn && TLastInput::WasKey();
+            update();
+        }
+        return QLabel::eventFilter(watched, event);
+    }
+
+    void paintEvent(QPaintEvent* event) override {
+        QLabel::paintEvent(event);
+        if (!FControl || !FControl->hasFocus() || text().isEmpty()) return;
+        QStyleOptionFocusRect option;
+        option.initFrom(FControl);
+        if (FByKeyboard) option.state |= QStyle::State_KeyboardFocusChange;
+        option.backgroundColor = palette().color(backgroundRole());
+        const int flags = int(alignment()) | (wordWrap() ? Qt::TextWordWrap : 0);
+        option.rect = fontMetrics().boundingRect(contentsRect(), flags, text()).adjusted(-2, -1, 2, 1) & rect();
+        QPainter painter(this);
+        style()->drawPrimitive(QStyle::PE_FrameFocusRect, &option, &painter, this);
+    }
+
+private:
+    QPointer<QWidget> FControl;
+    bool FByKeyboard = false;
+};
+
 class TLabelPeer final : public TQtPeer {
 public:
-    explicit TLabelPeer(TLabel& label) : TQtPeer(label, new QLabel(WidgetOf(label.Parent()))), FLabel(label) {
+    explicit TLabelPeer(TLabel& label)
+        : TQtPeer(label, new TLabelWidget(WidgetOf(label.Parent()))), FLabel(label) {
         Label()->setTextFormat(Qt::PlainText);
         // Labels take no part in the mouse or the keyboard.
         Label()->setAttribute(Qt::WA_TransparentForMouseEvents);
@@ -35,6 +120,8 @@ protected:
                 if (FLabel.FocusControl()) text.replace(QLatin1Char('&'), QStringLiteral("&&"));
                 l->setText(text);
                 Fit();
+                // Captions come once every control exists.
+                static_cast<TLabelWidget*>(l)->Mark(WidgetOf(FLabel.FocusControl()));
                 break;
             }
             case TChange::TextPlacement: {

@@ -49,6 +49,9 @@ public:
     }
 
 protected:
+    // A new question renames the focused answer.
+    bool AnnouncesNewContent() const override { return true; }
+
     void Sync(TChange what) override {
         auto* w = static_cast<QRadioButton*>(Widget());
         if (what == TChange::Checked) w->setChecked(FRadio.Checked());

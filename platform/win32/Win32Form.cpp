@@ -67,6 +67,9 @@ protected:
         if (!hwnd) return;
         if (FForm.Visible()) {
             ShowWindow(hwnd, SW_SHOW);
+            // Keyboard cues as a dialog starts them: shown when the keyboard
+            // opened it or the system always shows them.
+            SendMessageW(hwnd, WM_CHANGEUISTATE, MAKEWPARAM(UIS_INITIALIZE, 0), 0);
             SetForegroundWindow(hwnd);
             RestoreFocus();
         } else {

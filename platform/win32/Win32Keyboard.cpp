@@ -75,6 +75,13 @@ wchar_t Fold(wchar_t c) {
     return s[0];
 }
 
+// The keyboard moves the focus: from now on the window shows where it is,
+// as the system's dialog manager does.
+void ShowFocusCues(TCustomForm& form) {
+    if (HWND window = TWin32Peer::HandleOf(&form))
+        SendMessageW(window, WM_CHANGEUISTATE, MAKEWPARAM(UIS_CLEAR, UISF_HIDEFOCUS), 0);
+}
+
 }  // namespace
 
 TCustomForm* FormOf(const TControl& control) {
@@ -92,6 +99,7 @@ bool HandleKey(TControl& control, WPARAM key, LPARAM data) {
     switch (key) {
         case VK_TAB:
             if (alt || ctrl) return false;
+            ShowFocusCues(*form);
             Application->Dispatch([&] { Focus(NextTabStop(*form, &control, GetKeyState(VK_SHIFT) >= 0)); });
             return true;
         case VK_RETURN:
@@ -114,6 +122,7 @@ bool HandleKey(TControl& control, WPARAM key, LPARAM data) {
             auto* radio = dynamic_cast<TRadioButton*>(&control);
             if (!radio) return false;
             const int step = key == VK_LEFT || key == VK_UP ? -1 : 1;
+            ShowFocusCues(*form);
             Application->Dispatch([&] { radio->MoveInGroup(step); });
             return true;
         }

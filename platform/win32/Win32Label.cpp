@@ -1,8 +1,9 @@
 // A label has no window of its own: its parent paints it, with the other
 // labels in creation order, and a transparent one only draws its glyphs, so
 // what lies below (the shadow label) shows through. A text that would not
-// fit its box at the font's size is drawn smaller. Labels take no part in
-// the mouse or the keyboard.
+// fit its box at the font's size is drawn smaller. A label that speaks for
+// a caption-less control draws that control's focus mark around its text.
+// Labels take no part in the mouse or the keyboard.
 #include "Win32Label.h"
 
 #include <cstdlib>
@@ -66,8 +67,31 @@ public:
             text.bottom = text.top + (measured.bottom - measured.top);
         }
         DrawTextW(dc, FText.c_str(), int(FText.size()), &text, format | DT_NOCLIP);
+        if (ShowsFocus()) {
+            // Where a radio button draws its own: around the text.
+            RECT mark = text;
+            DrawTextW(dc, FText.c_str(), int(FText.size()), &mark, format | DT_CALCRECT);
+            if (FLabel.Alignment() == TAlignment::taCenter)
+                OffsetRect(&mark, ((bounds.right - bounds.left) - (mark.right - mark.left)) / 2, 0);
+            InflateRect(&mark, 2, 1);
+            IntersectRect(&mark, &mark, &bounds);
+            SetTextColor(dc, GetSysColor(COLOR_WINDOWTEXT));
+            SetBkColor(dc, ToColorRef(FLabel.Color()));
+            DrawFocusRect(dc, &mark);
+        }
         RestoreDC(dc, saved);
     }
+
+    // The control the label speaks for has the focus, and the window shows
+    // keyboard cues (the system hides them until the keyboard is used,
+    // WM_UPDATEUISTATE).
+    bool ShowsFocus() const {
+        HWND control = TWin32Peer::HandleOf(FLabel.FocusControl());
+        return control && GetFocus() == control && !FText.empty() &&
+               !(SendMessageW(control, WM_QUERYUISTATE, 0, 0) & UISF_HIDEFOCUS);
+    }
+
+    void Repaint() const { Invalidate(FPainted); }
 
     const std::wstring& Text() const { return FText; }
     HFONT Font() const { return FFont.Get(); }
@@ -118,6 +142,10 @@ private:
 };
 
 }  // namespace
+
+void RepaintLabel(const TLabel& label) {
+    if (auto* peer = dynamic_cast<TLabelPeer*>(label.Peer())) peer->Repaint();
+}
 
 void PaintLabels(const TWinControl& parent, HDC dc) {
     for (int i = 0; i < parent.ControlCount(); ++i)

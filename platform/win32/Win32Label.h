@@ -9,6 +9,8 @@
 namespace platform::win32 {
 
 void PaintLabels(const TWinControl& parent, HDC dc);
+// Paints the label afresh, e.g. when its control's focus changed.
+void RepaintLabel(const TLabel& label);
 
 // What a label's peer draws; nothing before the label has a peer.
 struct TLabelDrawing {

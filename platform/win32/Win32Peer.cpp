@@ -97,10 +97,22 @@ void TWin32Peer::Changed(TChange what) {
 }
 
 void TWin32Peer::SyncAccessible() {
-    if (TAccessibility* accessibility = Accessibility()) {
-        accessibility->Annotate(Handle(), ToWide(FControl.AccessibleName()), ToWide(FControl.AccessibleDescription()));
-        FAnnotated = true;
+    TAccessibility* accessibility = Accessibility();
+    if (!accessibility) return;
+    const std::wstring name = ToWide(FControl.AccessibleName());
+    const std::wstring description = ToWide(FControl.AccessibleDescription());
+    accessibility->Annotate(Handle(), name, description);
+    FAnnotated = true;
+    if (!accessibility->Started()) return;  // noted, and annotated again at Start
+    // A new question renames the focused answer: its reader hears of it.
+    if (FAnnounced) {
+        if (name != FName) NotifyWinEvent(EVENT_OBJECT_NAMECHANGE, Handle(), OBJID_CLIENT, CHILDID_SELF);
+        if (description != FDescription)
+            NotifyWinEvent(EVENT_OBJECT_DESCRIPTIONCHANGE, Handle(), OBJID_CLIENT, CHILDID_SELF);
     }
+    FAnnounced = true;
+    FName = name;
+    FDescription = description;
 }
 
 void TWin32Peer::ForgetAccessible() {
@@ -151,6 +163,12 @@ LRESULT TWin32Peer::WindowProc(UINT msg, WPARAM wp, LPARAM lp) {
         case WM_CHAR:
             // Tab and Enter were handled as keys; the control would beep.
             if (wp == L'\t' || wp == L'\r') return 0;
+            break;
+        case WM_SETFOCUS:
+        case WM_KILLFOCUS:
+        case WM_UPDATEUISTATE:
+            // The label that names this control shows its focus mark.
+            if (const TLabel* label = FControl.NamedBy()) RepaintLabel(*label);
             break;
         case WM_SYSCHAR:
             if (HandleAccelerator(FControl, wchar_t(wp))) return 0;

@@ -11,6 +11,7 @@
 #pragma once
 
 #include <memory>
+#include <string>
 
 #include "Win32Handles.h"
 #include "Win32Module.h"
@@ -57,7 +58,8 @@ protected:
 
 private:
     // The core's accessible name and description, as the system hands them
-    // to screen readers; cleared again before the window goes.
+    // to screen readers, who hear of each change through a WinEvent (the
+    // annotation service sends none); cleared again before the window goes.
     void SyncAccessible();
     void ForgetAccessible();
 
@@ -68,6 +70,8 @@ private:
     TBrushHandle FBrush;
     COLORREF FBrushColor = 0;
     bool FAnnotated = false;
+    bool FAnnounced = false;           // annotated once the service was there
+    std::wstring FName, FDescription;  // as then annotated
 };
 
 

@@ -2,6 +2,7 @@
 // caption-less controls taken from the labels the form ties to them.
 #include <gtest/gtest.h>
 
+#include "platform/ExtCtrls.h"
 #include "platform/Forms.h"
 
 using namespace platform;
@@ -121,10 +122,117 @@ TEST(Accessible, EitherSideMayGoFirst) {
     }
 }
 
+// Two pages and a button below them, described by the texts of the page on
+// screen; the title is drawn with a shadow.
+class TPagesForm : public TForm {
+public:
+    using TForm::TForm;
+    TNotebook* nbPages = nullptr;
+    TLabel* laBack = nullptr;
+    TLabel* laFront = nullptr;
+    TLabel* laText = nullptr;
+    TLabel* laResult = nullptr;
+    TButton* bnGo = nullptr;
+
+protected:
+    void Publish(TPublisher& p) override {
+        p.Field("nbPages", nbPages);
+        p.Field("laBack", laBack);
+        p.Field("laFront", laFront);
+        p.Field("laText", laText);
+        p.Field("laResult", laResult);
+        p.Field("bnGo", bnGo);
+    }
+};
+
+const std::string kPages = R"(object fmPages: TPagesForm
+  object nbPages: TNotebook
+    object TPage
+      Caption = 'One'
+      object laBack: TLabel
+        Caption = 'Title'
+        ShadowOf = laFront
+      end
+      object laFront: TLabel
+        Caption = 'Title'
+        Describes = bnGo
+      end
+      object laText: TLabel
+        Caption = 'Text'
+        Describes = bnGo
+      end
+    end
+    object TPage
+      Caption = 'Two'
+      object laResult: TLabel
+        Describes = bnGo
+      end
+    end
+  end
+  object bnGo: TButton
+    Caption = '&Go'
+  end
+end
+)";
+
+TEST(Accessible, AControlIsDescribedByTheLabelsOnScreen) {
+    TPagesForm form(nullptr);
+    form.ReadFormText("TPagesForm", kPages, "form TPAGESFORM");
+    form.SetVisible(true);  // as Show does, with no toolkit behind it
+    EXPECT_EQ(form.bnGo->AccessibleName(), "Go");
+    // In the order the labels were created, one a line; the shadow is no
+    // describing label, and says nothing.
+    EXPECT_EQ(form.bnGo->AccessibleDescription(), "Title\r\nText");
+    // A label on a hidden page is not on screen.
+    form.laResult->SetCaption("Result");
+    EXPECT_EQ(form.bnGo->AccessibleDescription(), "Title\r\nText");
+    form.nbPages->SetPageIndex(1);
+    EXPECT_EQ(form.bnGo->AccessibleDescription(), "Result");
+    form.laResult->SetCaption("");
+    EXPECT_EQ(form.bnGo->AccessibleDescription(), "");
+    form.nbPages->SetPageIndex(0);
+    form.laFront->SetVisible(false);
+    EXPECT_EQ(form.bnGo->AccessibleDescription(), "Text");
+}
+
+TEST(Accessible, AShadowedLabelIsAHeadingAndItsShadowNothing) {
+    TPagesForm form(nullptr);
+    form.ReadFormText("TPagesForm", kPages, "form TPAGESFORM");
+    EXPECT_TRUE(form.laFront->IsHeading());
+    EXPECT_EQ(form.laBack->ShadowOf(), form.laFront);
+    EXPECT_FALSE(form.laBack->IsHeading());
+    EXPECT_FALSE(form.laText->IsHeading());
+    // Either side may go first.
+    delete form.laFront;
+    EXPECT_EQ(form.laBack->ShadowOf(), nullptr);
+    delete form.bnGo;
+    EXPECT_EQ(form.laText->Describes(), nullptr);
+    form.laText->SetCaption("still fine");
+
+    TPagesForm other(nullptr);
+    other.ReadFormText("TPagesForm", kPages, "form TPAGESFORM");
+    other.SetVisible(true);
+    delete other.laBack;
+    EXPECT_FALSE(other.laFront->IsHeading());
+    delete other.laText;
+    EXPECT_EQ(other.bnGo->AccessibleDescription(), "Title");
+}
+
 struct TBadTie {
     const char* Name;
     std::string Text;
     const char* Message;
+};
+
+const TBadTie kBadPages[] = {
+    {"shadow_of_itself", Replace(kPages, "ShadowOf = laFront", "ShadowOf = laBack"),
+     "form TPAGESFORM line 7: label laBack cannot shadow itself"},
+    {"shadow_of_a_button", Replace(kPages, "ShadowOf = laFront", "ShadowOf = bnGo"),
+     "form TPAGESFORM line 7: bnGo is not a label"},
+    {"two_shadows", Replace(kPages, "Caption = 'Text'\n        Describes = bnGo", "Caption = 'Text'\n        ShadowOf = laFront"),
+     "form TPAGESFORM line 15: label laFront is shadowed by label laBack already"},
+    {"describes_nothing_known", Replace(kPages, "Describes = bnGo\n      end\n    end\n  end", "Describes = bnStop\n      end\n    end\n  end"),
+     "form TPAGESFORM line 21: component bnStop not found"},
 };
 
 const TBadTie kBadTies[] = {
@@ -140,19 +248,27 @@ const TBadTie kBadTies[] = {
      "form TSLOTSFORM line 6: expected a component name"},
 };
 
-TEST(Accessible, FaultyTiesNameTheLineAndLeaveNothingBuilt) {
-    for (const TBadTie& bad : kBadTies) {
+// Each faulty form, read into a fresh F, is refused with the message given
+// and leaves nothing built: no component, the field null.
+template <class F, class T, std::size_t N>
+void ExpectRefused(const TBadTie (&cases)[N], T* F::*field, const char* className, const char* source) {
+    for (const TBadTie& bad : cases) {
         SCOPED_TRACE(bad.Name);
-        TSlotsForm form(nullptr);
+        F form(nullptr);
         try {
-            form.Read(bad.Text);
+            form.ReadFormText(className, bad.Text, source);
             ADD_FAILURE() << "no exception";
         } catch (const EFormError& e) {
             EXPECT_STREQ(e.what(), bad.Message);
         }
         EXPECT_EQ(form.ComponentCount(), 0);
-        EXPECT_EQ(form.rbOne, nullptr);
+        EXPECT_EQ(form.*field, nullptr);
     }
+}
+
+TEST(Accessible, FaultyTiesNameTheLineAndLeaveNothingBuilt) {
+    ExpectRefused(kBadTies, &TSlotsForm::rbOne, "TSlotsForm", "form TSLOTSFORM");
+    ExpectRefused(kBadPages, &TPagesForm::laFront, "TPagesForm", "form TPAGESFORM");
 }
 
 }  // namespace

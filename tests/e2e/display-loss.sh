@@ -18,13 +18,16 @@ run_case() (  # xkill|server start|question|result|box
     xdotool windowactivate "$wid" 2>/dev/null || true
     sleep 0.3
     key() { xdotool key "$@"; sleep 0.1; }
+    # The first answer counts only once a double click's time has passed
+    # since "Старт".
+    start() { key Return; sleep 0.5; }
     case $2 in
-        question) key Return ;;
+        question) start ;;
         result)
-            key Return
+            start
             for _ in 1 2 3 4 5 6; do key Tab space Return; done ;;
         box)
-            key Return
+            start
             wmctrl -i -c "$wid"
             find_window "$prog_pid" '^Запрос$' >/dev/null || { echo "no confirmation box"; exit 1; } ;;
     esac

@@ -4,55 +4,16 @@
 # Takes the test through its command and the first answer of every
 # question, checking at each step the button's name and availability, that
 # each radio button is named by the answer beside it and described by the
-# question, and finally the rank heading. Ends with "Выход".
+# question, and finally the rank heading, whose shadow no screen reader
+# finds. Ends with "Выход".
 import sys
 import time
 
 import pyatspi
 
+from atspi_tree import application, check, finish, showing, top, wait_for, walk
+
 pid = int(sys.argv[1])
-failures = []
-
-
-def check(ok, what):
-    print(("ok   " if ok else "FAIL ") + what, flush=True)
-    if not ok:
-        failures.append(what)
-
-
-def wait_for(find, what, timeout=10.0):
-    end = time.monotonic() + timeout
-    while time.monotonic() < end:
-        found = find()
-        if found:
-            return found
-        time.sleep(0.1)
-    print("FAIL " + what + ": not found in time", flush=True)
-    sys.exit(1)
-
-
-def application():
-    for app in pyatspi.Registry.getDesktop(0):
-        if app is not None and app.get_process_id() == pid:
-            return app
-    return None
-
-
-def walk(acc):
-    yield acc
-    for i in range(acc.childCount):
-        child = acc.getChildAtIndex(i)
-        if child is not None:
-            yield from walk(child)
-
-
-def showing(app, role):
-    return [a for a in walk(app)
-            if a.getRole() == role and a.getState().contains(pyatspi.STATE_SHOWING)]
-
-
-def top(acc):
-    return acc.queryComponent().getExtents(pyatspi.DESKTOP_COORDS).y
 
 
 def enabled(acc):
@@ -70,14 +31,14 @@ def press(acc):
     action.doAction(names.index("Press") if "Press" in names else 0)
 
 
-def labelled_by(acc):
+def related(acc, kind):
     for relation in acc.getRelationSet():
-        if relation.getRelationType() == pyatspi.RELATION_LABELLED_BY:
+        if relation.getRelationType() == kind:
             return [relation.getTarget(i) for i in range(relation.getNTargets())]
     return []
 
 
-app = wait_for(application, "the program on the accessibility bus")
+app = wait_for(lambda: application(pid), "the program on the accessibility bus")
 frames = wait_for(lambda: [a for a in walk(app) if a.getRole() == pyatspi.ROLE_FRAME and a.name == "Тест"], "its window")
 check(frames[0].name == "Тест", "the window is named Тест (%r)" % frames[0].name)
 
@@ -120,9 +81,13 @@ for number in range(1, 7):
               "question %d, answer %d: the radio button is named %r" % (number, slot, radio.name))
         check(radio.description == question_text,
               "question %d, answer %d: described by the question" % (number, slot))
-        targets = labelled_by(radio)
+        # The label says whom it labels; the radio button names no label,
+        # which Orca would read as the name of its group.
+        targets = related(beside[0], pyatspi.RELATION_LABEL_FOR) if len(beside) == 1 else []
         check(len(targets) == 1 and targets[0].name == answer,
-              "question %d, answer %d: labelled by the label beside it" % (number, slot))
+              "question %d, answer %d: the label beside it labels it" % (number, slot))
+        check(not related(radio, pyatspi.RELATION_LABELLED_BY),
+              "question %d, answer %d: no labelled-by relation" % (number, slot))
         check(not radio.getState().contains(pyatspi.STATE_CHECKED),
               "question %d, answer %d: not chosen yet" % (number, slot))
     bn = button(app)
@@ -140,11 +105,11 @@ for number in range(1, 7):
 bn = wait_for(lambda: (lambda b: b if b is not None and b.name == "Выход" else None)(button(app)),
               "the result page's button 'Выход'")
 check(enabled(bn), "result page: button 'Выход', enabled")
-headings = sorted((l.name for l in showing(app, pyatspi.ROLE_LABEL)
-                   if l.name == 'Рыцарь "Круглого стола"'))
-check(len(headings) == 2, "result page: the heading and its shadow read 'Рыцарь \"Круглого стола\"'")
+headings = [h.name for h in showing(app, pyatspi.ROLE_HEADING)]
+check(headings == ['Рыцарь "Круглого стола"'], "result page: the heading reads 'Рыцарь \"Круглого стола\"' (%r)" % headings)
+same = [a for a in walk(app) if a.name == 'Рыцарь "Круглого стола"']
+check(len(same) == 1, "result page: its shadow is not on the accessibility bus")
 time.sleep(PAGE_SETTLES)
 press(bn)
 
-print("%d failed" % len(failures))
-sys.exit(1 if failures else 0)
+finish()

@@ -8,9 +8,8 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "../window/Pass.h"
+#include "../window/EveryText.h"
 #include "ScreenPicture.h"
-#include "platform/Resources.h"
 
 using namespace platform;
 using namespace testing_support;
@@ -61,42 +60,8 @@ void ExpectWhole(const TLabel& control) {
 
 using TextFit = WindowFixture;
 
-TEST_F(TextFit, EveryTextShowsWhole) {
-    for (TLabel* l : {W().laFrontTitle, W().laText}) ExpectWhole(*l);
-    RunCommand(THow::Click);
-    for (int q = 0; q < 6; ++q) {
-        ASSERT_EQ(QuestionOnScreen(), q);
-        for (TLabel* l : {W().laQuestion, W().laAnswer1, W().laAnswer2, W().laAnswer3}) ExpectWhole(*l);
-        Choose(*W().rbAnswer1);
-        RunCommand(THow::Click);
-    }
-    ASSERT_EQ(W().nbMain->PageIndex(), 2);
-    // Every rank in turn on the result page, as the flow fills it.
-    for (int n = 1; n <= 4; ++n) {
-        W().laFrontRank->SetCaption(AnsiString(Ranks[n].Name));
-        W().laBackRank->SetCaption(AnsiString(Ranks[n].Name));
-        W().laRankText->SetCaption(Description(n));
-        driver->ProcessEvents();
-        for (TLabel* l : {W().laFrontRank, W().laRankText}) ExpectWhole(*l);
-    }
-}
+TEST_F(TextFit, EveryTextShowsWhole) { ForEveryText(*this, ExpectWhole); }
 
-// Answers may run to some 160 characters: the longest answer of the test,
-// continued by the start of another, to that length.
-TEST_F(TextFit, LongAnswerShowsWhole) {
-    RunCommand(THow::Click);
-    AnsiString longest, other;
-    for (int q = 0; q < 6; ++q)
-        for (int a = 1; a <= 3; ++a) {
-            const AnsiString text(Questions[q].Answers[a].Text);
-            if (text.size() > longest.size()) other = longest, longest = text;
-        }
-    AnsiString text = longest + " " + other;
-    text.resize(text.rfind(' ', 160));
-    ASSERT_GE(text.size(), 150u);
-    W().laAnswer2->SetCaption(text);
-    driver->ProcessEvents();
-    ExpectWhole(*W().laAnswer2);
-}
+TEST_F(TextFit, LongAnswerShowsWhole) { ForLongAnswer(*this, ExpectWhole); }
 
 }  // namespace

@@ -190,6 +190,20 @@ TEST_F(Accessibility, EachQuestionNamesItsAnswers) {
     EXPECT_EQ(StripHotkey(LoadResString(&SExitCaption)), "Выход"_cp1251);
 }
 
+// The command button is described by the texts of the page on screen, so a
+// screen reader reads the title and the introduction with "Старт", the rank
+// and its description with "Выход"; on a question the answers carry it.
+// The shadow labels add nothing.
+TEST_F(Accessibility, TheButtonIsDescribedByThePageOnScreen) {
+    const AnsiString start = W().laFrontTitle->Caption() + "\r\n" + W().laText->Caption();
+    EXPECT_EQ(Of(*W().bnClick).Description, start);
+    RunCommand(THow::Click);
+    EXPECT_EQ(Of(*W().bnClick).Description, "");
+    AnswerAll({10, 10, 10, 10, 10, 10});
+    ASSERT_EQ(W().nbMain->PageIndex(), 2);
+    EXPECT_EQ(Of(*W().bnClick).Description, AnsiString(Ranks[4].Name) + "\r\n" + Description(4));
+}
+
 // Nothing stays in the service once the window has gone, and nothing was
 // cleared too late.
 TEST_F(Accessibility, AnnotationsGoWithTheirWindows) {

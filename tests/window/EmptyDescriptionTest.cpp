@@ -1,5 +1,5 @@
 // The window in a module whose description 2 is empty.
-#include "Pass.h"
+#include "CompletePass.h"
 
 using namespace platform;
 using namespace testing_support;
@@ -23,11 +23,7 @@ TEST_F(EmptyDescription, ShowsTheRankWithAnEmptyText) {
     EXPECT_TRUE(ButtonEnabled());
 }
 
-TEST_F(EmptyDescription, OtherRanksKeepTheirText) {
-    RunCommand(THow::Click);
-    AnswerAll({10, 10, 10, 5, 5, 5});  // 45: rank 3
-    EXPECT_EQ(W().laRankText->Caption(), Description(3));
-    EXPECT_FALSE(Description(3).empty());
-}
+// The passes to the other ranks keep their texts.
+INSTANTIATE_TEST_SUITE_P(OtherRanks, CompletePass, ::testing::ValuesIn(Passes(2)), PassName);
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include "FlowModel.h"
 
+#include <stdexcept>
+
 #include "fMain.h"
 
 namespace testing_support {
@@ -12,9 +14,17 @@ std::string Name(TStep step) {
 }
 
 int RankFor(std::int32_t total) {
-    for (int r = 4; r >= 1; --r)
-        if (Ranks[r].MinScore <= total && total <= Ranks[r].MaxScore) return r;
-    return 1;
+    // Written out, not computed by the window's rule: a misread rule would
+    // agree with itself.
+    struct TOracle {
+        std::int32_t Total;
+        int Rank;
+    };
+    static const TOracle oracle[] = {{0, 1},  {5, 1},  {10, 1}, {15, 2}, {20, 2}, {25, 2}, {30, 3},
+                                     {35, 3}, {40, 3}, {45, 3}, {50, 4}, {55, 4}, {60, 4}};
+    for (const TOracle& o : oracle)
+        if (o.Total == total) return o.Rank;
+    throw std::logic_error("the content cannot reach a total of " + std::to_string(total));
 }
 
 TFlowModel::TEffect TFlowModel::Apply(TStep step) {

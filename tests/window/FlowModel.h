@@ -46,8 +46,8 @@ private:
     void Accept();
 };
 
-// The rank rule: the highest-numbered rank whose range holds the total, 1
-// when none does.
+// The rank of each total the content can reach (multiples of 5 from 0 to
+// 60); throws for any other.
 int RankFor(std::int32_t total);
 
 }  // namespace testing_support

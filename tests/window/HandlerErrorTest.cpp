@@ -22,19 +22,26 @@ void ThrowOnce(std::function<void(A...)>& handler, const char* message) {
 
 struct TFault {
     const char* Name;
+    int Page;                                   // where it happens, and the window stays
     std::function<void(WindowFixture&)> Arm;    // makes one handler throw once
     std::function<void(WindowFixture&)> Cause;  // what the user does
-    int Page;                                   // where the window stays
 };
 
 class HandlerError : public WindowFixture, public ::testing::WithParamInterface<TFault> {};
 
 TEST_P(HandlerError, IsShownAndTheProgramCarriesOn) {
-    RunCommand(THow::Click);
-    Choose(SlotOfAnswer(2));
+    const TFault& fault = GetParam();
+    if (fault.Page >= 1) {
+        RunCommand(THow::Click);
+        if (fault.Page == 2) AnswerAll({5, 5, 5, 5, 5});
+        Choose(SlotOfAnswer(2));
+    }
+    if (fault.Page == 2) RunCommand(THow::Click);
+    ASSERT_EQ(W().nbMain->PageIndex(), fault.Page);
+    const int question = QuestionOnScreen();
     driver->AnswerMessageBoxes(IDOK);
-    GetParam().Arm(*this);
-    GetParam().Cause(*this);
+    fault.Arm(*this);
+    fault.Cause(*this);
 
     const auto boxes = driver->TakeBoxesSeen();
     ASSERT_EQ(boxes.size(), 1u);
@@ -44,34 +51,42 @@ TEST_P(HandlerError, IsShownAndTheProgramCarriesOn) {
     EXPECT_FALSE(boxes[0].YesNo);
     // Nothing moved, and the window still answers.
     EXPECT_TRUE(driver->NativeVisible(W()));
-    EXPECT_EQ(W().nbMain->PageIndex(), 1);
-    EXPECT_EQ(QuestionOnScreen(), 0);
-    EXPECT_TRUE(driver->NativeChecked(SlotOfAnswer(2)));
+    EXPECT_FALSE(Application->Terminated());
+    EXPECT_EQ(W().nbMain->PageIndex(), fault.Page);
+    EXPECT_EQ(QuestionOnScreen(), question);
+    if (fault.Page == 1) {
+        EXPECT_TRUE(driver->NativeChecked(SlotOfAnswer(2)));
+    }
     EXPECT_TRUE(ButtonEnabled());
     RunCommand(THow::Enter);
-    EXPECT_EQ(QuestionOnScreen(), 1);
     EXPECT_TRUE(driver->TakeBoxesSeen().empty());
+    switch (fault.Page) {
+        case 0: EXPECT_EQ(QuestionOnScreen(), 0); break;
+        case 1: EXPECT_EQ(QuestionOnScreen(), 1); break;
+        case 2: EXPECT_TRUE(Application->Terminated()); break;
+    }
 }
 
 const auto armExecute = [](WindowFixture& f) { ThrowOnce(f.W().acClick->OnExecute, "handler failed"); };
+const auto armUpdate = [](WindowFixture& f) { ThrowOnce(f.W().acClick->OnUpdate, "handler failed"); };
+const auto armCloseQuery = [](WindowFixture& f) { ThrowOnce(f.W().OnCloseQuery, "handler failed"); };
+const auto click = [](WindowFixture& f) { f.RunCommand(THow::Click); };
+const auto requestClose = [](WindowFixture& f) { f.driver->RequestClose(f.W()); };
 
 INSTANTIATE_TEST_SUITE_P(
     Handlers, HandlerError,
     ::testing::Values(
-        TFault{"execute_by_click", armExecute, [](WindowFixture& f) { f.RunCommand(THow::Click); }, 1},
-        TFault{"execute_by_enter", armExecute, [](WindowFixture& f) { f.RunCommand(THow::Enter); }, 1},
-        TFault{"execute_by_alt", armExecute, [](WindowFixture& f) { f.RunCommand(THow::Alt); }, 1},
+        TFault{"execute_on_start_page", 0, armExecute, click},
+        TFault{"execute_by_click", 1, armExecute, click},
+        TFault{"execute_by_enter", 1, armExecute, [](WindowFixture& f) { f.RunCommand(THow::Enter); }},
+        TFault{"execute_by_alt", 1, armExecute, [](WindowFixture& f) { f.RunCommand(THow::Alt); }},
+        TFault{"execute_on_result_page", 2, armExecute, click},
         // The update before the execution throws: the command does not run.
-        TFault{"update_before_execute",
-               [](WindowFixture& f) { ThrowOnce(f.W().acClick->OnUpdate, "handler failed"); },
-               [](WindowFixture& f) { f.RunCommand(THow::Click); }, 1},
-        TFault{"update_when_idle",
-               [](WindowFixture& f) { ThrowOnce(f.W().acClick->OnUpdate, "handler failed"); },
-               [](WindowFixture& f) { f.driver->ProcessEvents(); }, 1},
-        // A failed close query keeps the window.
-        TFault{"close_query",
-               [](WindowFixture& f) { ThrowOnce(f.W().OnCloseQuery, "handler failed"); },
-               [](WindowFixture& f) { f.driver->RequestClose(f.W()); }, 1}),
+        TFault{"update_before_execute", 1, armUpdate, click},
+        TFault{"update_when_idle", 1, armUpdate, [](WindowFixture& f) { f.driver->ProcessEvents(); }},
+        // A failed close query keeps the window, wherever it is.
+        TFault{"close_query", 1, armCloseQuery, requestClose},
+        TFault{"close_query_on_result_page", 2, armCloseQuery, requestClose}),
     [](const auto& info) { return std::string(info.param.Name); });
 
 // A second close request, or the desktop session ending, while the

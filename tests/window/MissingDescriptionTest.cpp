@@ -1,5 +1,5 @@
 // The window in a module whose description 3 is missing.
-#include "Pass.h"
+#include "CompletePass.h"
 
 using namespace platform;
 using namespace testing_support;
@@ -31,11 +31,7 @@ TEST_F(MissingDescription, IsReportedAndTheQuestionStays) {
     EXPECT_EQ(driver->TakeBoxesSeen().size(), 1u);
 }
 
-TEST_F(MissingDescription, OtherRanksStillShow) {
-    RunCommand(THow::Click);
-    AnswerAll({0, 0, 0, 0, 0, 0});
-    EXPECT_EQ(W().nbMain->PageIndex(), 2);
-    EXPECT_EQ(W().laRankText->Caption(), Description(1));
-}
+// The passes to the other ranks still show their results.
+INSTANTIATE_TEST_SUITE_P(OtherRanks, CompletePass, ::testing::ValuesIn(Passes(3)), PassName);
 
 }  // namespace

@@ -70,6 +70,17 @@ int WindowFixture::CheckedCount() {
     return n;
 }
 
+void WindowFixture::ExpectSlotsShowTheirAnswers(int question) {
+    const std::pair<TRadioButton*, TLabel*> slots[] = {
+        {W().rbAnswer1, W().laAnswer1}, {W().rbAnswer2, W().laAnswer2}, {W().rbAnswer3, W().laAnswer3}};
+    for (const auto& [radio, label] : slots) {
+        SCOPED_TRACE(label->Name());
+        const auto answer = radio->Tag();
+        ASSERT_TRUE(answer >= 1 && answer <= 3) << "Tag " << answer;
+        EXPECT_EQ(driver->NativeText(*label), Questions[question].Answers[int(answer)].Text);
+    }
+}
+
 AnsiString WindowFixture::Description(int n) {
     return TResourceStream(HInstance, n, RT_RCDATA).ReadAll();
 }

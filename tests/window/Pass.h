@@ -33,6 +33,9 @@ public:
     std::string ButtonText() { return driver->NativeText(*W().bnClick); }
     bool ButtonEnabled() { return driver->NativeEnabled(*W().bnClick); }
     int CheckedCount();
+    // Each slot's label shows, natively, the answer that its radio button's
+    // Tag names.
+    void ExpectSlotsShowTheirAnswers(int question);
     // Description n as the module stores it.
     static platform::AnsiString Description(int n);
 

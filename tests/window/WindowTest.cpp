@@ -1,4 +1,4 @@
-#include "Pass.h"
+#include "CompletePass.h"
 #include "ResourceStrings.h"
 
 using namespace platform;
@@ -60,56 +60,7 @@ TEST_F(WindowTest, FormCarriesItsLayout) {
     EXPECT_EQ(W().nbMain->Pages(2)->Caption(), "Done");
 }
 
-struct TPass {
-    const char* Name;
-    std::vector<int> Scores;
-    THow How;
-    int Rank;
-};
-
-class CompletePass : public WindowFixture, public ::testing::WithParamInterface<TPass> {};
-
-TEST_P(CompletePass, ScoresEveryAnswerAndShowsTheRank) {
-    const TPass& pass = GetParam();
-    RunCommand(pass.How);
-    for (int q = 0; q < 6; ++q) {
-        SCOPED_TRACE("question " + std::to_string(q + 1));
-        ASSERT_EQ(W().nbMain->PageIndex(), 1);
-        ASSERT_EQ(QuestionOnScreen(), q);
-        EXPECT_EQ(CheckedCount(), 0);
-        EXPECT_EQ(ButtonText(), LoadResString(&SAnswerCaption));
-        EXPECT_FALSE(ButtonEnabled());
-        for (int a = 1; a <= 3; ++a)
-            EXPECT_EQ(SlotOfAnswer(a).Tag(), a);
-        EXPECT_EQ(W().laAnswer2->Caption(), Questions[q].Answers[int(W().rbAnswer2->Tag())].Text);
-
-        Choose(SlotWithScore(pass.Scores[std::size_t(q)]));
-        EXPECT_EQ(CheckedCount(), 1);
-        EXPECT_TRUE(ButtonEnabled());
-        RunCommand(pass.How);
-    }
-    ASSERT_EQ(W().nbMain->PageIndex(), 2);
-    EXPECT_TRUE(driver->NativeVisible(*W().laRankText));
-    EXPECT_EQ(driver->NativeText(*W().laFrontRank), Ranks[pass.Rank].Name);
-    EXPECT_EQ(driver->NativeText(*W().laBackRank), Ranks[pass.Rank].Name);
-    EXPECT_EQ(W().laRankText->Caption(), Description(pass.Rank));
-    EXPECT_EQ(ButtonText(), LoadResString(&SExitCaption));
-    EXPECT_TRUE(ButtonEnabled());
-
-    driver->AnswerMessageBoxes(IDNO);
-    RunCommand(pass.How);
-    EXPECT_TRUE(driver->TakeBoxesSeen().empty());
-    EXPECT_FALSE(driver->NativeVisible(W()));
-    EXPECT_TRUE(Application->Terminated());
-}
-
-INSTANTIATE_TEST_SUITE_P(Totals, CompletePass,
-                         ::testing::Values(TPass{"zero_by_click", {0, 0, 0, 0, 0, 0}, THow::Click, 1},
-                                           TPass{"sixty_by_enter", {10, 10, 10, 10, 10, 10}, THow::Enter, 4},
-                                           TPass{"fortyfive_by_alt", {10, 10, 10, 5, 5, 5}, THow::Alt, 3},
-                                           TPass{"fifty", {10, 10, 10, 10, 10, 0}, THow::Click, 4},
-                                           TPass{"twentyfive", {5, 5, 5, 5, 5, 0}, THow::Enter, 2}),
-                         [](const auto& info) { return std::string(info.param.Name); });
+INSTANTIATE_TEST_SUITE_P(Totals, CompletePass, ::testing::ValuesIn(Passes()), PassName);
 
 TEST_F(WindowTest, CommandDoesNothingWithoutAnAnswer) {
     RunCommand(THow::Click);
@@ -286,13 +237,43 @@ TEST_F(WindowTest, NextQuestionBringsTheFocusToTheFirstAnswer) {
     EXPECT_EQ(CheckedCount(), 1);
 }
 
-TEST_F(WindowTest, CloseAsksOnlyDuringTheTest) {
-    driver->AnswerMessageBoxes(IDNO);
+// A close request on each page, with each answer the box may get: only the
+// question page asks, and only Yes there closes.
+struct TCloseCase {
+    const char* Name;
+    int Page;
+    int Answer;
+    bool Asks;
+    bool Closes;
+};
+
+class CloseRequest : public WindowFixture, public ::testing::WithParamInterface<TCloseCase> {};
+
+TEST_P(CloseRequest, AsksOnlyDuringTheTest) {
+    const TCloseCase& c = GetParam();
+    if (c.Page >= 1) RunCommand(THow::Click);
+    if (c.Page == 2) AnswerAll({0, 0, 0, 0, 0, 0});
+    ASSERT_EQ(W().nbMain->PageIndex(), c.Page);
+    driver->AnswerMessageBoxes(c.Answer);
     driver->RequestClose(W());
-    EXPECT_TRUE(driver->TakeBoxesSeen().empty());
-    EXPECT_FALSE(driver->NativeVisible(W()));
-    EXPECT_TRUE(Application->Terminated());
+
+    EXPECT_EQ(driver->TakeBoxesSeen().size(), c.Asks ? 1u : 0u);
+    EXPECT_EQ(driver->NativeVisible(W()), !c.Closes);
+    EXPECT_EQ(Application->Terminated(), c.Closes);
+    EXPECT_EQ(W().nbMain->PageIndex(), c.Page);
+    // Abandoned, the test shows no result.
+    if (c.Page == 1) {
+        EXPECT_TRUE(W().laFrontRank->Caption().empty());
+    }
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Pages, CloseRequest,
+    ::testing::Values(TCloseCase{"start_page", 0, IDNO, false, true},
+                      TCloseCase{"question_yes", 1, IDYES, true, true},
+                      TCloseCase{"question_no", 1, IDNO, true, false},
+                      TCloseCase{"result_page", 2, IDNO, false, true}),
+    [](const auto& info) { return std::string(info.param.Name); });
 
 TEST_F(WindowTest, NoKeepsTheQuestionItsChoiceAndTheScore) {
     RunCommand(THow::Click);
@@ -316,25 +297,6 @@ TEST_F(WindowTest, NoKeepsTheQuestionItsChoiceAndTheScore) {
     RunCommand(THow::Click);
     AnswerAll({10, 10});
     EXPECT_EQ(W().laFrontRank->Caption(), Ranks[4].Name);
-}
-
-TEST_F(WindowTest, YesEndsTheTestWithoutAResult) {
-    RunCommand(THow::Click);
-    driver->AnswerMessageBoxes(IDYES);
-    driver->RequestClose(W());
-    EXPECT_EQ(driver->TakeBoxesSeen().size(), 1u);
-    EXPECT_FALSE(driver->NativeVisible(W()));
-    EXPECT_TRUE(Application->Terminated());
-    EXPECT_TRUE(W().laFrontRank->Caption().empty());
-}
-
-TEST_F(WindowTest, ResultPageClosesWithoutAsking) {
-    RunCommand(THow::Click);
-    AnswerAll({0, 0, 0, 0, 0, 0});
-    driver->AnswerMessageBoxes(IDNO);
-    driver->RequestClose(W());
-    EXPECT_TRUE(driver->TakeBoxesSeen().empty());
-    EXPECT_TRUE(Application->Terminated());
 }
 
 TEST_F(WindowTest, SessionEndAsksOnTheQuestionPage) {

@@ -10,6 +10,7 @@
 // one resource's bytes from FILE as they stand: for tests of a module that
 // lacks a resource or carries a damaged one.
 #include <algorithm>
+#include <cstdint>
 #include <cstdio>
 #include <fstream>
 #include <iomanip>
@@ -76,6 +77,16 @@ std::string Language(std::uint16_t lang) {
     return "LANGUAGE " + std::to_string(lang & 0x3FF) + ", " + std::to_string(lang >> 10) + "\n";
 }
 
+// A digest of a file's bytes, written into the script that names the file:
+// the build rebuilds what the script makes only when the script changes.
+std::string Digest(const TBytes& data) {
+    std::uint64_t h = 14695981039346656037ull;  // FNV-1a
+    for (const auto b : data) h = (h ^ std::uint64_t(static_cast<unsigned char>(b))) * 1099511628211ull;
+    std::ostringstream s;
+    s << std::hex << h;
+    return s.str();
+}
+
 // The script names binary files written beside it; windres reads them.
 std::string RcScript(const TModule& module, const fs::path& rc) {
     const fs::path dir = rc.parent_path();
@@ -86,6 +97,7 @@ std::string RcScript(const TModule& module, const fs::path& rc) {
         if (r.Type != 10) continue;
         const fs::path bin = dir / ("rcdata-" + std::to_string(i) + ".bin");
         WriteFile(bin, std::string(r.Data.begin(), r.Data.end()));
+        s << "// " << bin.filename().generic_string() << " " << Digest(r.Data) << "\n";
         s << Language(r.Language) << (r.Name.empty() ? std::to_string(r.Id) : r.Name) << " RCDATA \""
           << bin.generic_string() << "\"\n";
     }
@@ -101,6 +113,7 @@ std::string RcScript(const TModule& module, const fs::path& rc) {
                                         [&](const TResource& r) { return r.Type == 14 && r.Name == groupName; });
         const fs::path file = dir / (name + ".ico");
         WriteFile(file, std::string(ico.begin(), ico.end()));
+        s << "// " << file.filename().generic_string() << " " << Digest(ico) << "\n";
         s << Language(group->Language) << name << " ICON \"" << file.generic_string() << "\"\n";
     }
     return s.str();

@@ -29,6 +29,7 @@ TControl::TControl(TComponent* AOwner) : TComponent(AOwner) {}
 
 TControl::~TControl() {
     if (FNamedBy) FNamedBy->FFocusControl = nullptr;
+    for (TLabel* label : FDescribers) label->FDescribes = nullptr;
     FPeer.reset();
     if (FParent) std::erase(FParent->FControls, this);
 }
@@ -57,6 +58,13 @@ void TControl::SetVisible(bool visible) {
     if (visible == FVisible) return;
     FVisible = visible;
     Changed(TChange::Visible);
+    VisibilityChanged();
+}
+
+bool TControl::VisibleWithParents() const {
+    for (const TControl* c = this; c; c = c->Parent())
+        if (!c->Visible()) return false;
+    return true;
 }
 
 void TControl::SetEnabled(bool enabled) {
@@ -76,6 +84,16 @@ AnsiString TControl::AccessibleName() const {
     if (!FCaption.empty()) return StripHotkey(FCaption);
     // The label shows its caption as it stands, ampersands included.
     return FNamedBy ? FNamedBy->Caption() : AnsiString();
+}
+
+AnsiString TControl::AccessibleDescription() const {
+    AnsiString text;
+    for (const TLabel* label : FDescribers)
+        if (label->VisibleWithParents() && !label->Caption().empty()) {
+            if (!text.empty()) text += "\r\n";
+            text += label->Caption();
+        }
+    return text;
 }
 
 const TFont& TControl::Font() const {
@@ -141,6 +159,10 @@ void TWinControl::CreateHandles() {
 void TWinControl::ScaleBy(int m, int d) {
     TControl::ScaleBy(m, d);
     for (TControl* child : FControls) child->ScaleBy(m, d);
+}
+
+void TWinControl::VisibilityChanged() {
+    for (TControl* child : FControls) child->VisibilityChanged();
 }
 
 void TWinControl::FontChanged() {

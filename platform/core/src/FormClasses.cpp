@@ -199,6 +199,8 @@ const std::vector<const TClassInfo*>& Classes() {
                                    Prop("Transparent", &TLabel::SetTransparent, Bool),
                                    RefProp<TWinControl>("FocusControl", "a windowed control", &TLabel::SetFocusControl),
                                    RefProp<TRadioButton>("DescribesGroupOf", "a radio button", &TLabel::SetDescribesGroupOf),
+                                   RefProp<TControl>("Describes", "a control", &TLabel::SetDescribes),
+                                   RefProp<TLabel>("ShadowOf", "a label", &TLabel::SetShadowOf),
                                    // Labels here always keep their designed size.
                                    Fixed("AutoSize", "False")}};
     static const TClassInfo button{"TButton",

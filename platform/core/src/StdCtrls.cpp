@@ -11,6 +11,44 @@ TLabel::TLabel(TComponent* AOwner) : TControl(AOwner) {}
 TLabel::~TLabel() {
     SetFocusControl(nullptr);
     SetDescribesGroupOf(nullptr);
+    SetDescribes(nullptr);
+    SetShadowOf(nullptr);
+    if (FShadow) FShadow->FShadowOf = nullptr;
+}
+
+void TLabel::SetDescribes(TControl* control) {
+    if (control == FDescribes) return;
+    if (FDescribes) {
+        std::erase(FDescribes->FDescribers, this);
+        FDescribes->Changed(TChange::Accessible);
+    }
+    FDescribes = control;
+    if (FDescribes) {
+        FDescribes->FDescribers.push_back(this);
+        FDescribes->Changed(TChange::Accessible);
+    }
+}
+
+void TLabel::SetShadowOf(TLabel* front) {
+    if (front == FShadowOf) return;
+    if (front == this) throw EInvalidOperation("label " + Name() + " cannot shadow itself");
+    if (front && front->FShadow)
+        throw EInvalidOperation("label " + front->Name() + " is shadowed by label " + front->FShadow->Name() +
+                                " already");
+    if (FShadowOf) {
+        FShadowOf->FShadow = nullptr;
+        FShadowOf->Changed(TChange::Accessible);
+    }
+    FShadowOf = front;
+    Changed(TChange::Accessible);
+    if (FShadowOf) {
+        FShadowOf->FShadow = this;
+        FShadowOf->Changed(TChange::Accessible);
+    }
+}
+
+void TLabel::VisibilityChanged() {
+    if (FDescribes) FDescribes->Changed(TChange::Accessible);
 }
 
 void TLabel::SetFocusControl(TWinControl* control) {
@@ -43,6 +81,7 @@ void TLabel::SetDescribesGroupOf(TRadioButton* radio) {
 
 void TLabel::CaptionChanged() {
     if (FFocusControl) FFocusControl->Changed(TChange::Accessible);
+    if (FDescribes) FDescribes->Changed(TChange::Accessible);
     TellDescribed();
 }
 

@@ -1,5 +1,6 @@
 // The test driver on Qt: QTest events on the real widgets.
 #include <QAbstractButton>
+#include <QAbstractEventDispatcher>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QEventLoop>
@@ -14,6 +15,8 @@
 #include <QWidget>
 #include <QWindow>
 #include <gtest/gtest.h>
+
+#include <cstdio>
 
 #include "Driver.h"
 #include "platform/Cp1251.h"
@@ -40,19 +43,31 @@ class TQtDriver final : public TDriver {
 public:
     TQtDriver() {
         Application->Initialize();
+        FOffscreen = QGuiApplication::platformName() == QLatin1String("offscreen");
+        FPreviousHandler = qInstallMessageHandler(FilterPlatformNoise);
         QObject::connect(&FBoxTimer, &QTimer::timeout, [this] { AnswerOpenBoxes(); });
         FBoxTimer.setInterval(10);
-        SetDoubleClickTime(1);
+        // No echo time after a change of page unless a test sets one: the
+        // driver does not wait between steps.
+        SetDoubleClickTime(0);
     }
 
     void SetDoubleClickTime(int ms) override { QGuiApplication::styleHints()->setMouseDoubleClickInterval(ms); }
 
     void ProcessEvents() override {
         QCoreApplication::processEvents();
-        // Block once, so the loop reaches its idle point; the timer wakes it.
-        QEventLoop loop;
-        QTimer::singleShot(5, &loop, &QEventLoop::quit);
-        loop.exec();
+        // Wait once, so the loop passes its idle point (where the actions
+        // update). Offscreen, everything has happened by then: woken
+        // beforehand, the loop returns at once. A display server's answers
+        // (focus, exposure) come over the wire: a few milliseconds for them.
+        if (FOffscreen) {
+            QAbstractEventDispatcher::instance()->wakeUp();
+            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+        } else {
+            QEventLoop loop;
+            QTimer::singleShot(5, &loop, &QEventLoop::quit);
+            loop.exec();
+        }
         QCoreApplication::processEvents();
     }
 
@@ -132,8 +147,8 @@ public:
         QApplication::setActiveWindow(target->window());
         QTest::sendKeyEvent(QTest::Click, target, key, QString(c.toLower()), Qt::AltModifier);
         // A button pressed by its accelerator shows itself down for 100 ms
-        // before it clicks.
-        QTest::qWait(150);
+        // before it clicks; nothing to wait for when no button took the key.
+        if (!QTest::qWaitFor([] { return !AnyButtonDown(); }, 1000)) ADD_FAILURE() << "a button stayed down";
         ProcessEvents();
     }
 
@@ -195,6 +210,12 @@ private:
         return nullptr;
     }
 
+    static bool AnyButtonDown() {
+        for (QWidget* w : QApplication::allWidgets())
+            if (auto* b = qobject_cast<QAbstractButton*>(w); b && b->isDown()) return true;
+        return false;
+    }
+
     // A modal box keeps the pointer from every other window.
     static bool Blocked(const QWidget* w) {
         const QWidget* modal = QApplication::activeModalWidget();
@@ -237,6 +258,19 @@ private:
         }
     }
 
+    // The offscreen platform says what it cannot do ("This plugin does not
+    // support raise()") at every window shown; the rest of what Qt says goes
+    // through.
+    static void FilterPlatformNoise(QtMsgType type, const QMessageLogContext& context, const QString& message) {
+        if (message.startsWith(QLatin1String("This plugin does not support "))) return;
+        if (FPreviousHandler)
+            FPreviousHandler(type, context, message);
+        else
+            std::fprintf(stderr, "%s\n", qPrintable(qFormatLogMessage(type, context, message)));
+    }
+    static inline QtMessageHandler FPreviousHandler = nullptr;
+
+    bool FOffscreen = false;
     QTimer FBoxTimer;
     int FAnswer = IDOK;
     std::vector<TBoxSeen> FSeen;

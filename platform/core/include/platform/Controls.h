@@ -8,8 +8,9 @@
 //
 // What a screen reader hears: a control's accessible name is its caption
 // without the accelerator's ampersand; a control with no caption of its own
-// is named by the label whose FocusControl it is. The peer mirrors both on
-// TChange::Accessible.
+// is named by the label whose FocusControl it is. Its description is the
+// text of the labels that describe it (TLabel::Describes) while they are on
+// screen. The peer mirrors both on TChange::Accessible.
 #pragma once
 
 #include <cstdint>
@@ -60,6 +61,8 @@ public:
 
     bool Visible() const { return FVisible; }
     void SetVisible(bool visible);
+    // Visible, and so are all its parents.
+    bool VisibleWithParents() const;
     bool Enabled() const { return FEnabled; }
     void SetEnabled(bool enabled);
 
@@ -80,8 +83,9 @@ public:
     virtual void Click();
 
     virtual AnsiString AccessibleName() const;
-    // Read after the name; a radio button's is its group's.
-    virtual AnsiString AccessibleDescription() const { return {}; }
+    // Read after the name: the captions of the describing labels on screen,
+    // one a line; a radio button's is its group's.
+    virtual AnsiString AccessibleDescription() const;
     // The label naming this control, or null.
     TLabel* NamedBy() const { return FNamedBy; }
 
@@ -99,6 +103,8 @@ protected:
     }
     virtual void FontChanged();
     virtual void CaptionChanged() {}
+    // This control or a parent was shown or hidden.
+    virtual void VisibilityChanged() {}
     // The backend's peer of this kind of control: backend::CreatePeer(*this).
     virtual std::unique_ptr<TControlPeer> CreatePeer() = 0;
 
@@ -113,6 +119,7 @@ private:
     bool FParentFont = true;
     TColor FColor = clBtnFace;
     TLabel* FNamedBy = nullptr;
+    std::vector<TLabel*> FDescribers;  // in the order they took this control
     std::unique_ptr<TControlPeer> FPeer;
 };
 
@@ -132,6 +139,7 @@ public:
 
 protected:
     void FontChanged() override;
+    void VisibilityChanged() override;
     // A control has just taken this one as its parent.
     virtual void ControlInserted(TControl&) {}
 

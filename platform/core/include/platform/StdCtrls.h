@@ -12,9 +12,13 @@ class TRadioButton;
 // through, which the shadowed headings rely on.
 //
 // A label can speak for controls that carry no caption: its caption is the
-// accessible name of its FocusControl, and the description of every radio
-// button in the group of its DescribesGroupOf. Both follow the caption as
-// it changes.
+// accessible name of its FocusControl, the description of every radio
+// button in the group of its DescribesGroupOf, and a part of the
+// description of the control it Describes while it is on screen. All follow
+// the caption as it changes.
+//
+// A shadow (ShadowOf) draws another label's text once more, offset, below
+// it: a screen reader never hears it, and the label it shadows is a heading.
 class TLabel : public TControl {
 public:
     explicit TLabel(TComponent* AOwner);
@@ -33,9 +37,17 @@ public:
     void SetFocusControl(TWinControl* control);
     TRadioButton* DescribesGroupOf() const { return FGroupOf; }
     void SetDescribesGroupOf(TRadioButton* radio);
+    TControl* Describes() const { return FDescribes; }
+    void SetDescribes(TControl* control);
+
+    TLabel* ShadowOf() const { return FShadowOf; }
+    void SetShadowOf(TLabel* front);
+    // Drawn with a shadow: a heading, to a screen reader.
+    bool IsHeading() const { return FShadow != nullptr; }
 
 protected:
     void CaptionChanged() override;
+    void VisibilityChanged() override;
     std::unique_ptr<TControlPeer> CreatePeer() override { return backend::CreatePeer(*this); }
 
 private:
@@ -44,6 +56,9 @@ private:
     void TellDescribed();
     TWinControl* FFocusControl = nullptr;
     TRadioButton* FGroupOf = nullptr;
+    TControl* FDescribes = nullptr;
+    TLabel* FShadowOf = nullptr;  // the label this one shadows
+    TLabel* FShadow = nullptr;    // the label that shadows this one
     TAlignment FAlignment = TAlignment::taLeftJustify;
     TTextLayout FLayout = TTextLayout::tlTop;
     bool FWordWrap = false;

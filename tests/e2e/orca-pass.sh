@@ -1,0 +1,47 @@
+#!/bin/sh
+# The built program with a real screen reader: Debian's Orca, headless, on
+# a virtual desktop with a session bus, an accessibility bus and a runtime
+# folder of its own, so it meets no other screen reader on this machine.
+# orca-pass.py takes the test by keyboard and judges what Orca says.
+#   orca-pass.sh PROGRAM
+# Exits 77 (skipped) only when Orca or a session bus is not there.
+set -eu
+program=$1
+here=$(dirname "$0")
+. "$here/../../scripts/desktop-session.sh"
+
+if ! command -v dbus-daemon >/dev/null || ! /usr/bin/python3 -c 'import pyatspi, orca.debug' 2>/dev/null; then
+    echo "SKIP: needs dbus-daemon (dbus-x11), python3-pyatspi and orca"
+    exit 77
+fi
+start_desktop
+
+runtime=$desktop_work/runtime
+home=$desktop_work/home
+mkdir -m 700 "$runtime"
+mkdir -p "$home/prefs"
+export XDG_RUNTIME_DIR="$runtime"
+bus=$(dbus-daemon --session --fork --print-address=1 --print-pid=1) || { echo "SKIP: no session bus"; exit 77; }
+DBUS_SESSION_BUS_ADDRESS=$(echo "$bus" | sed -n 1p)
+bus_pid=$(echo "$bus" | sed -n 2p)
+export DBUS_SESSION_BUS_ADDRESS
+orca_pid=
+# The accessibility bus starts on demand on this session bus and ends with it.
+trap 'kill $orca_pid 2>/dev/null || true; kill "$bus_pid" 2>/dev/null || true; stop_desktop' EXIT
+
+log=$desktop_work/orca.log
+HOME=$home XDG_CONFIG_HOME=$home/.config XDG_DATA_HOME=$home/.local/share GSETTINGS_BACKEND=memory \
+    /usr/bin/python3 "$here/orca-headless.py" "$home/prefs" "$log" >"$desktop_work/orca.out" 2>&1 &
+orca_pid=$!
+
+# ORCA_LOG_KEEP=FILE keeps Orca's whole log, for a closer look.
+trap 'if [ -n "${ORCA_LOG_KEEP:-}" ]; then cp "$log" "$ORCA_LOG_KEEP" || true; fi; kill $orca_pid 2>/dev/null || true; kill "$bus_pid" 2>/dev/null || true; stop_desktop' EXIT
+status=0
+QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 timeout 100 /usr/bin/python3 "$here/orca-pass.py" "$log" "$program" || status=$?
+if [ "$status" -ne 0 ]; then
+    echo "--- what Orca said"
+    grep -a "SPEECH OUTPUT" "$log" || true
+    echo "--- Orca's own output"
+    tail -n 20 "$desktop_work/orca.out"
+    exit 1
+fi

@@ -1,0 +1,69 @@
+// Keyboard focus on an answer shows: its label carries the focus mark that
+// a radio button draws around its own text, while the window shows keyboard
+// cues (the system's UISF_HIDEFOCUS rule), and loses it with the focus.
+#include <cstdio>
+
+#include "../window/FocusWalk.h"
+#include "PagePicture.h"
+#include "platform/Win32Native.h"
+
+using namespace platform;
+using namespace testing_support;
+
+namespace {
+
+// The label's box as the page paints it now, one pixel per entry.
+std::vector<COLORREF> Look(const TLabel& label) {
+    const TPagePicture picture(win32::NativeHandle(*label.Parent()));
+    std::vector<COLORREF> pixels;
+    for (int y = label.Top(); y < label.Top() + label.Height(); ++y)
+        for (int x = label.Left(); x < label.Left() + label.Width(); ++x) pixels.push_back(picture.Pixel(x, y));
+    return pixels;
+}
+
+int Differing(const std::vector<COLORREF>& a, const std::vector<COLORREF>& b) {
+    int n = 0;
+    for (std::size_t i = 0; i < std::min(a.size(), b.size()); ++i) n += a[i] != b[i];
+    return n;
+}
+
+using FocusMark = WindowFixture;
+
+TEST_F(FocusMark, FollowsTheKeyboardThroughTheAnswers) {
+    ExpectMarkFollowsTheKeyboard<std::vector<COLORREF>>(*this, Look, Differing);
+}
+
+// The window's keyboard cues decide: hidden, a focused answer shows no mark;
+// shown, it does. Wine keeps no cue state (WM_QUERYUISTATE says "shown"
+// always), so the radio button's answer to the query is stood in for, as
+// Windows gives it after a click with cues off, and after a key.
+WNDPROC radioProc = nullptr;
+LPARAM cueState = 0;
+LRESULT CALLBACK AnswersCues(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
+    if (msg == WM_QUERYUISTATE) return cueState;
+    return CallWindowProcW(radioProc, hwnd, msg, wp, lp);
+}
+
+TEST_F(FocusMark, FollowsTheWindowsKeyboardCues) {
+    RunCommand(THow::Click);
+    const auto unfocused = Look(*W().laAnswer2);
+    Choose(*W().rbAnswer2);
+    ASSERT_TRUE(driver->NativeFocused(*W().rbAnswer2));
+    HWND radio = win32::NativeHandle(*W().rbAnswer2);
+    radioProc = reinterpret_cast<WNDPROC>(SetWindowLongPtrW(radio, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&AnswersCues)));
+    auto cues = [&](LPARAM state) {
+        cueState = state;
+        SendMessageW(radio, WM_UPDATEUISTATE, MAKEWPARAM(state ? UIS_SET : UIS_CLEAR, UISF_HIDEFOCUS), 0);
+        driver->ProcessEvents();
+        return Look(*W().laAnswer2);
+    };
+    const auto hidden = cues(UISF_HIDEFOCUS);
+    const auto shown = cues(0);
+    SetWindowLongPtrW(radio, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(radioProc));
+    std::printf("answer 2 focused: %d pixels differ from unfocused with cues hidden, %d with cues shown\n",
+                Differing(unfocused, hidden), Differing(unfocused, shown));
+    EXPECT_EQ(Differing(unfocused, hidden), 0);
+    EXPECT_GT(Differing(unfocused, shown), 100);
+}
+
+}  // namespace
