@@ -93,8 +93,10 @@ public:
             }
             Application->Idle();
             if (!any && round > 0) return;
-            // Let the window system's own events arrive (activation, paint).
-            MsgWaitForMultipleObjectsEx(0, nullptr, 5, QS_ALLINPUT, MWMO_INPUTAVAILABLE);
+            // Let the window system's own events arrive (activation, paint):
+            // the wait ends as soon as one does; under wine they follow what
+            // caused them within a millisecond.
+            MsgWaitForMultipleObjectsEx(0, nullptr, 1, QS_ALLINPUT, MWMO_INPUTAVAILABLE);
         }
     }
 
