@@ -5,6 +5,7 @@
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QScreen>
+#include <QWindow>
 #include <algorithm>
 
 #include "QtControlPeer.h"
@@ -25,6 +26,28 @@ public:
           FForm(form) {}
 
 protected:
+    // Qt's own title bar on Wayland offers maximise whatever the flags say,
+    // and the compositor ends a client whose maximised window is not the
+    // size it configured. So a maximise request lifts the upper bound before
+    // the compositor answers; the controls keep their places. The fixed size
+    // comes back once the window system has restored the window: shrinking
+    // earlier would not match the maximised state.
+    void showEvent(QShowEvent* event) override {
+        if (windowHandle() != FWatched) {
+            FWatched = windowHandle();
+            connect(FWatched, &QWindow::windowStateChanged, this, [this](Qt::WindowState state) {
+                if (state == Qt::WindowMaximized) setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+            });
+        }
+        QWidget::showEvent(event);
+    }
+
+    void changeEvent(QEvent* event) override {
+        if (event->type() == QEvent::WindowStateChange && !isMaximized() && maximumSize() != minimumSize())
+            setMaximumSize(minimumSize());
+        QWidget::changeEvent(event);
+    }
+
     void closeEvent(QCloseEvent* event) override {
         // The core decides and hides the window itself when it may close.
         event->ignore();
@@ -47,6 +70,7 @@ protected:
 
 private:
     TCustomForm& FForm;
+    QPointer<QWindow> FWatched;
 };
 
 class TFormPeer final : public TQtPeer {

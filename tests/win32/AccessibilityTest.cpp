@@ -3,6 +3,7 @@
 // in this process, receives every call the backend makes through COM.
 // (Wine's own service refuses them all, so a reader outside the process
 // could not tell a right annotation from a missing one there.)
+#include <algorithm>
 #include <map>
 
 #include "../window/Pass.h"
@@ -202,6 +203,40 @@ TEST_F(Accessibility, TheButtonIsDescribedByThePageOnScreen) {
     AnswerAll({10, 10, 10, 10, 10, 10});
     ASSERT_EQ(W().nbMain->PageIndex(), 2);
     EXPECT_EQ(Of(*W().bnClick).Description, AnsiString(Ranks[4].Name) + "\r\n" + Description(4));
+}
+
+// The service tells no client of a changed annotation: the backend does,
+// with the WinEvents a screen reader listens to, so a new question is read
+// out also where the focus stays on the same answer.
+std::vector<std::pair<DWORD, HWND>> theWinEvents;
+
+void CALLBACK RecordWinEvent(HWINEVENTHOOK, DWORD event, HWND hwnd, LONG object, LONG child, DWORD, DWORD) {
+    if (object == OBJID_CLIENT && child == CHILDID_SELF) theWinEvents.emplace_back(event, hwnd);
+}
+
+TEST_F(Accessibility, ChangedNamesAndDescriptionsAreAnnounced) {
+    HWINEVENTHOOK hook = SetWinEventHook(EVENT_OBJECT_NAMECHANGE, EVENT_OBJECT_DESCRIPTIONCHANGE, nullptr,
+                                         &RecordWinEvent, 0, 0, WINEVENT_OUTOFCONTEXT);
+    ASSERT_NE(hook, nullptr);
+    RunCommand(THow::Click);
+    Choose(SlotWithScore(10));
+    driver->ProcessEvents();
+    theWinEvents.clear();
+    RunCommand(THow::Enter);
+    ASSERT_EQ(QuestionOnScreen(), 1);
+    driver->ProcessEvents();
+    UnhookWinEvent(hook);
+    const auto count = [](DWORD event, TControl& control) {
+        return std::count(theWinEvents.begin(), theWinEvents.end(), std::pair{event, win32::NativeHandle(control)});
+    };
+    for (TRadioButton* rb : {W().rbAnswer1, W().rbAnswer2, W().rbAnswer3}) {
+        SCOPED_TRACE(rb->Name());
+        EXPECT_EQ(count(EVENT_OBJECT_NAMECHANGE, *rb), 1);
+        EXPECT_EQ(count(EVENT_OBJECT_DESCRIPTIONCHANGE, *rb), 1);
+    }
+    // The button's caption and description stay as they were.
+    EXPECT_EQ(count(EVENT_OBJECT_NAMECHANGE, *W().bnClick), 0);
+    EXPECT_EQ(count(EVENT_OBJECT_DESCRIPTIONCHANGE, *W().bnClick), 0);
 }
 
 // Nothing stays in the service once the window has gone, and nothing was

@@ -5,8 +5,8 @@
 // (with its binary files beside it) for windres, --header the identifiers of
 // the resource strings, --png the desktop's icon theme: each icon image as
 // DIR/<GROUP>-<size>.png, scaled up to 48, 64 and 128 pixels too, and
-// DIR/<GROUP>.svg. --depfile writes, in make's syntax, every file the first
-// file written was made from. --omit leaves one resource out, --replace takes
+// DIR/<GROUP>.svg. --depfile writes, in make's syntax, the files that the
+// outputs were made from. --omit leaves one resource out, --replace takes
 // one resource's bytes from FILE as they stand: for tests of a module that
 // lacks a resource or carries a damaged one.
 #include <algorithm>
@@ -137,8 +137,9 @@ void Omit(TModule& module, const std::string& what) {
     if (module.Resources.size() == before) throw TError("--omit: no resource " + label);
 }
 
-// "target: input..." with the spaces in paths escaped, as make and ninja read it.
-std::string DepFile(const fs::path& target, const std::vector<fs::path>& inputs) {
+// "target...: input..." with the spaces in paths escaped, as make and ninja
+// read it.
+std::string DepFile(const std::vector<fs::path>& targets, const std::vector<fs::path>& inputs) {
     const auto escaped = [](const fs::path& p) {
         std::string out;
         for (const char c : fs::absolute(p).lexically_normal().generic_string()) {
@@ -148,7 +149,12 @@ std::string DepFile(const fs::path& target, const std::vector<fs::path>& inputs)
         }
         return out;
     };
-    std::string s = escaped(target) + ":";
+    std::string s;
+    for (const fs::path& out : targets) {
+        if (!s.empty()) s += ' ';
+        s += escaped(out);
+    }
+    s += ":";
     for (const fs::path& in : inputs) s += " \\\n  " + escaped(in);
     return s + "\n";
 }
@@ -208,7 +214,7 @@ int main(int argc, char** argv) {
         }
         if (!depfile.empty()) {
             if (written.empty()) throw TError("--depfile needs an output to name");
-            WriteFile(depfile, DepFile(written.front(), module.Inputs));
+            WriteFile(depfile, DepFile(written, module.Inputs));
         }
         return 0;
     } catch (const std::exception& e) {
