@@ -11,6 +11,8 @@
 #include <QStyle>
 #include <QStyleOptionFocusRect>
 #include <cstdlib>
+#include <functional>
+#include <utility>
 
 #include "QtControlPeer.h"
 #include "QtText.h"
@@ -57,8 +59,17 @@ private:
 // a key counts too.
 class TLabelWidget final : public QLabel {
 public:
-    explicit TLabelWidget(QWidget* parent) : QLabel(parent) {
+    // fit chooses the font the text fits its box at.
+    TLabelWidget(QWidget* parent, std::function<void()> fit) : QLabel(parent), FFit(std::move(fit)) {
         TLastInput::Watcher();  // from before the first key
+    }
+
+    // The text, font or box changed: the size is chosen again before the
+    // next paint, once for all that changed, and after the window has
+    // mapped rather than before (measuring loads the fonts).
+    void RequestFit() {
+        FFitPending = true;
+        update();
     }
 
     // The control whose focus the label shows; set once it exists.
@@ -79,6 +90,7 @@ protected:
     }
 
     void paintEvent(QPaintEvent* event) override {
+        if (std::exchange(FFitPending, false)) FFit();
         QLabel::paintEvent(event);
         if (!FControl || !FControl->hasFocus() || text().isEmpty()) return;
         QStyleOptionFocusRect option;
@@ -92,6 +104,8 @@ protected:
     }
 
 private:
+    std::function<void()> FFit;
+    bool FFitPending = false;
     QPointer<QWidget> FControl;
     bool FByKeyboard = false;
 };
@@ -99,7 +113,7 @@ private:
 class TLabelPeer final : public TQtPeer {
 public:
     explicit TLabelPeer(TLabel& label)
-        : TQtPeer(label, new TLabelWidget(WidgetOf(label.Parent()))), FLabel(label) {
+        : TQtPeer(label, new TLabelWidget(WidgetOf(label.Parent()), [this] { Fit(); })), FLabel(label) {
         Label()->setTextFormat(Qt::PlainText);
         // Labels take no part in the mouse or the keyboard.
         Label()->setAttribute(Qt::WA_TransparentForMouseEvents);
@@ -119,9 +133,9 @@ protected:
                 // the label shows its caption as it stands.
                 if (FLabel.FocusControl()) text.replace(QLatin1Char('&'), QStringLiteral("&&"));
                 l->setText(text);
-                Fit();
+                Widget()->RequestFit();
                 // Captions come once every control exists.
-                static_cast<TLabelWidget*>(l)->Mark(WidgetOf(FLabel.FocusControl()));
+                Widget()->Mark(WidgetOf(FLabel.FocusControl()));
                 break;
             }
             case TChange::TextPlacement: {
@@ -129,11 +143,11 @@ protected:
                 a |= FLabel.Layout() == TTextLayout::tlCenter ? Qt::AlignVCenter : Qt::AlignTop;
                 l->setAlignment(a);
                 l->setWordWrap(FLabel.WordWrap());
-                Fit();
+                Widget()->RequestFit();
                 break;
             }
             case TChange::Bounds:
-            case TChange::Font: Fit(); break;
+            case TChange::Font: Widget()->RequestFit(); break;
             case TChange::Background: {
                 l->setAutoFillBackground(!FLabel.Transparent());
                 QPalette p = l->palette();
@@ -162,7 +176,8 @@ private:
         if (font != l->font()) l->setFont(font);
     }
 
-    QLabel* Label() const { return static_cast<QLabel*>(Widget()); }
+    QLabel* Label() const { return static_cast<QLabel*>(TQtPeer::Widget()); }
+    TLabelWidget* Widget() const { return static_cast<TLabelWidget*>(TQtPeer::Widget()); }
     TLabel& FLabel;
 };
 }  // namespace
