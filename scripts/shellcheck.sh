@@ -4,7 +4,15 @@
 # Sourced files are followed from the folder of the script that sources them.
 set -eu
 cd "$(dirname "$0")/.."
-scripts=$(git ls-files | while read -r f; do
+# The tracked files; outside a git checkout, the tree less its build folder.
+files() {
+    if git rev-parse --is-inside-work-tree >/dev/null 2>&1; then
+        git ls-files
+    else
+        find . -path ./build -prune -o -type f -print | sed 's|^\./||'
+    fi
+}
+scripts=$(files | while read -r f; do
     if case $f in *.sh) true ;; *) false ;; esac ||
         { [ -f "$f" ] && head -n1 "$f" | grep -Eq '^#! *(/usr)?/bin/(env +)?(ba|da)?sh( |$)'; }; then
         echo "$f"
