@@ -2,7 +2,8 @@
 // answering a question (the next one is shown) and answering the last one
 // (the result is shown). Argument 0 times the command alone, 1 also the
 // event processing that follows it, repaint included.
-#include <QCoreApplication>
+#include <QGuiApplication>
+#include <QStyleHints>
 #include <benchmark/benchmark.h>
 
 #include "fMain.h"
@@ -19,6 +20,9 @@ void Settle() {
 
 void Open() {
     Application->Initialize();
+    // The command ignores a click within the double-click time after a page
+    // change; the steps here come faster than any user's.
+    QGuiApplication::styleHints()->setMouseDoubleClickInterval(0);
     Application->CreateForm(fmMain);
     fmMain->Show();
     Settle();
@@ -71,8 +75,12 @@ void BM_ShowResult(benchmark::State& state) {
         state.ResumeTiming();
         Answer(withEvents);
         state.PauseTiming();
-        if (fmMain->nbMain->PageIndex() != 2) state.SkipWithError("no result page");
+        const bool shown = fmMain->nbMain->PageIndex() == 2;
         Close();
+        if (!shown) {
+            state.SkipWithError("no result page");
+            break;
+        }
         state.ResumeTiming();
     }
 }
