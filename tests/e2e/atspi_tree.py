@@ -4,6 +4,7 @@ import sys
 import time
 
 import pyatspi
+from gi.repository import GLib
 
 failures = []
 
@@ -15,10 +16,16 @@ def check(ok, what):
 
 
 def wait_for(find, what, timeout=10.0):
-    """find's first true result, polled; gives up the whole test after timeout."""
+    """find's first true result, polled; gives up the whole test after timeout.
+
+    While a page changes, an object found a moment ago may already be gone
+    from the bus: that poll found nothing, the next one looks again."""
     end = time.monotonic() + timeout
     while time.monotonic() < end:
-        found = find()
+        try:
+            found = find()
+        except GLib.GError:
+            found = None
         if found:
             return found
         time.sleep(0.1)
