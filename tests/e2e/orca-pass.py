@@ -15,11 +15,12 @@ import os
 import re
 import subprocess
 import sys
+import tempfile
 import time
 
 import pyatspi
 
-from atspi_tree import application, check, finish, showing as showing_in, top, wait_for, walk
+from atspi_tree import application, check, failures, finish, showing as showing_in, top, wait_for, walk
 
 log_path, program = sys.argv[1], sys.argv[2]
 
@@ -122,7 +123,9 @@ PAGE_SETTLES = 0.6
 
 wait_for(lambda: "Screen reader on." in utterances(read_log()), "Orca speaking", timeout=30)
 opened_at = len(read_log())
-proc = subprocess.Popen([program], stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+# What the program says on stderr is shown if it does not end well.
+program_err = tempfile.TemporaryFile()
+proc = subprocess.Popen([program], stdout=subprocess.DEVNULL, stderr=program_err)
 try:
     app = wait_for(lambda: application(proc.pid), "the program on the accessibility bus")
     subprocess.run(["sh", "-c", ". '%s'; find_window %d '^Тест$' >/dev/null" % (
@@ -193,9 +196,14 @@ try:
 
     time.sleep(PAGE_SETTLES)
     subprocess.run(["xdotool", "key", "Return"], check=True)
-    check(proc.wait(timeout=10) == 0, "'Выход' ends the program with exit 0")
+    status = proc.wait(timeout=10)
+    check(status == 0, "'Выход' ends the program with exit 0 (%d)" % status)
 finally:
     if proc.poll() is None:
         proc.kill()
+        proc.wait()
+    if failures or sys.exc_info()[0] is not None:
+        program_err.seek(0)
+        print("--- the program's stderr\n" + program_err.read().decode(errors="replace")[-20000:], flush=True)
 
 finish()
