@@ -10,8 +10,9 @@
 //   activated again; at first to the first tab stop.
 // - Moved to a screen of another density (the process is aware of each
 //   monitor's), laid out again for it in the rectangle the system suggests.
-// - Once the first paint is done, the screen reader's names are handed to
-//   the system (see TAccessibility): the window shows without waiting.
+// - Once the first paint is done, the window's icons and the screen
+//   reader's names (see TAccessibility) are handed to the system: the
+//   window shows without waiting for either.
 #include <algorithm>
 #include <tuple>
 
@@ -34,14 +35,23 @@ class TFormPeer final : public TWin32Peer {
 public:
     explicit TFormPeer(TCustomForm& form) : TWin32Peer(form), FForm(form) {
         Create(kFormClass, kFrameStyle | WS_CLIPCHILDREN, kFrameExStyle);
-        SetIcons();
         SyncAll();
     }
 
 protected:
+    RECT CreationRect() const override { return Frame(); }
+
     void ApplyBounds() override {
         if (FScaling) return;
-        HWND hwnd = Handle();
+        const RECT frame = Frame();
+        // Once shown, the window stays where it is and only changes size.
+        const UINT keep = IsWindowVisible(Handle()) ? SWP_NOMOVE : 0;
+        SetWindowPos(Handle(), nullptr, frame.left, frame.top, frame.right - frame.left, frame.bottom - frame.top,
+                     SWP_NOZORDER | SWP_NOACTIVATE | keep);
+    }
+
+    // The window around the core's client area, centred on the work area.
+    RECT Frame() const {
         RECT r{0, 0, FForm.ClientWidth(), FForm.ClientHeight()};
         AdjustWindowRectEx(&r, kFrameStyle, FALSE, kFrameExStyle);
         const int width = r.right - r.left, height = r.bottom - r.top;
@@ -53,9 +63,7 @@ protected:
             std::max(work.left, std::min(work.left + (work.right - work.left - width) / 2, work.right - width));
         const int top =
             std::max(work.top, std::min(work.top + (work.bottom - work.top - height) / 2, work.bottom - height));
-        // Once shown, the window stays where it is and only changes size.
-        const UINT keep = IsWindowVisible(hwnd) ? SWP_NOMOVE : 0;
-        SetWindowPos(hwnd, nullptr, left, top, width, height, SWP_NOZORDER | SWP_NOACTIVATE | keep);
+        return {left, top, left + width, top + height};
     }
 
     void Changed(TChange what) override {
@@ -99,6 +107,7 @@ protected:
                 return 0;
             }
             case kPainted:
+                SetIcons();
                 if (TAccessibility* accessibility = Accessibility()) accessibility->Start();
                 return 0;
             case WM_CLOSE:

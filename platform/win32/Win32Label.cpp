@@ -1,7 +1,8 @@
 // A label has no window of its own: its parent paints it, with the other
 // labels in creation order, and a transparent one only draws its glyphs, so
 // what lies below (the shadow label) shows through. A text that would not
-// fit its box at the font's size is drawn smaller. A label that speaks for
+// fit its box at the font's size is drawn smaller; that is measured when the
+// label is first drawn, not before the window shows. A label that speaks for
 // a caption-less control draws that control's focus mark around its text.
 // Labels take no part in the mouse or the keyboard.
 #include "Win32Label.h"
@@ -20,7 +21,6 @@ class TLabelPeer final : public TControlPeer {
 public:
     explicit TLabelPeer(TLabel& label) : FLabel(label) {
         FText = ToWide(label.Caption());
-        Fit();
         FPainted = Rect();
         Invalidate(FPainted);
     }
@@ -31,11 +31,11 @@ public:
         switch (what) {
             case TChange::Caption:
                 FText = ToWide(FLabel.Caption());
-                Fit();
+                FFont.Reset();
                 break;
             case TChange::Font:
             case TChange::Bounds:
-            case TChange::TextPlacement: Fit(); break;
+            case TChange::TextPlacement: FFont.Reset(); break;
             default: break;
         }
         // Whatever changed, the old place and the new are painted afresh.
@@ -53,7 +53,7 @@ public:
             TBrushHandle brush(CreateSolidBrush(ToColorRef(FLabel.Color())));
             FillRect(dc, &bounds, brush.Get());
         }
-        const TSelect font(dc, FFont.Get());
+        const TSelect font(dc, Font());
         SetBkMode(dc, TRANSPARENT);
         SetTextColor(dc, FLabel.Enabled() ? ToColorRef(FLabel.Font().Color) : GetSysColor(COLOR_GRAYTEXT));
         const UINT format = Format();
@@ -94,7 +94,11 @@ public:
     void Repaint() const { Invalidate(FPainted); }
 
     const std::wstring& Text() const { return FText; }
-    HFONT Font() const { return FFont.Get(); }
+    // The font the text is drawn in, fitted to the box on first use.
+    HFONT Font() const {
+        if (!FFont) Fit();
+        return FFont.Get();
+    }
 
     UINT Format() const {
         // The text as it stands: no ampersand prefixes, as on the other backends.
@@ -106,7 +110,7 @@ public:
 
 private:
     // The text drawn smaller where the face the system gave overflows the box.
-    void Fit() {
+    void Fit() const {
         TFont font = FLabel.Font();
         const int sign = font.Height < 0 ? -1 : 1;
         const RECT box = Rect();
@@ -136,7 +140,7 @@ private:
     }
 
     TLabel& FLabel;
-    TFontHandle FFont;
+    mutable TFontHandle FFont;  // none until fitted
     std::wstring FText;
     RECT FPainted{};
 };

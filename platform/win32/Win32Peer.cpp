@@ -42,8 +42,9 @@ void TWin32Peer::Create(const wchar_t* className, DWORD style, DWORD exStyle) {
         throw EInvalidOperation("control " + FControl.Name() + " needs its parent's window first");
     if (parent) style |= WS_CHILD | WS_CLIPSIBLINGS;
     const bool ours = wcscmp(className, kFormClass) == 0 || wcscmp(className, kPanelClass) == 0;
-    HWND hwnd = CreateWindowExW(exStyle, className, L"", style, FControl.Left(), FControl.Top(), FControl.Width(),
-                                FControl.Height(), parent, nullptr, Instance(), ours ? this : nullptr);
+    const RECT r = CreationRect();
+    HWND hwnd = CreateWindowExW(exStyle, className, L"", style, r.left, r.top, r.right - r.left, r.bottom - r.top,
+                                parent, nullptr, Instance(), ours ? this : nullptr);
     if (!hwnd)
         throw Exception("cannot create the window of " + FControl.Name() + " (error " +
                         std::to_string(GetLastError()) + ")");
@@ -56,9 +57,13 @@ void TWin32Peer::Create(const wchar_t* className, DWORD style, DWORD exStyle) {
 }
 
 void TWin32Peer::SyncAll() {
-    for (TChange c : {TChange::Bounds, TChange::Font, TChange::Background, TChange::Caption, TChange::TextPlacement,
+    for (TChange c : {TChange::Font, TChange::Background, TChange::Caption, TChange::TextPlacement,
                       TChange::Checked, TChange::TabStop, TChange::Default, TChange::Enabled, TChange::Visible})
         Changed(c);
+}
+
+RECT TWin32Peer::CreationRect() const {
+    return {FControl.Left(), FControl.Top(), FControl.Left() + FControl.Width(), FControl.Top() + FControl.Height()};
 }
 
 void TWin32Peer::ApplyBounds() {

@@ -46,8 +46,10 @@ protected:
     // Creates the window as a child of the parent control's window (or
     // top-level when the control has no parent) and mirrors every property.
     void Create(const wchar_t* className, DWORD style, DWORD exStyle);
+    // Mirrors every property but the bounds, which the window was created at.
     void SyncAll();
     virtual void Sync(TChange) {}
+    virtual RECT CreationRect() const;
     virtual void ApplyBounds();
 
     virtual LRESULT WindowProc(UINT msg, WPARAM wp, LPARAM lp);

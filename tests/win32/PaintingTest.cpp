@@ -2,6 +2,7 @@
 // from the page drawn into a bitmap.
 #include <algorithm>
 #include <cstdio>
+#include <tuple>
 
 #include "../window/Pass.h"
 #include "PagePicture.h"
@@ -115,6 +116,26 @@ TEST_F(Painting, UnavailableAnswerLooksUnavailable) {
                 Hex(on).c_str(), Hex(plainOff).c_str());
     EXPECT_EQ(off, plainOff);
     EXPECT_GT(std::abs(TPagePicture::Luma(off) - TPagePicture::Luma(on)), 50);
+}
+
+// Once it has painted, the window wears the program's icon in the two sizes
+// the system asks for: the title bar's and the task bar's.
+TEST_F(Painting, WindowWearsTheProgramsIcon) {
+    HWND window = win32::NativeHandle(W());
+    for (const auto& [which, cx, cy] : {std::tuple{ICON_SMALL, SM_CXSMICON, SM_CYSMICON},
+                                       std::tuple{ICON_BIG, SM_CXICON, SM_CYICON}}) {
+        SCOPED_TRACE(which == ICON_BIG ? "big" : "small");
+        auto icon = reinterpret_cast<HICON>(SendMessageW(window, WM_GETICON, WPARAM(which), 0));
+        ASSERT_NE(icon, nullptr);
+        ICONINFO info{};
+        ASSERT_TRUE(GetIconInfo(icon, &info));
+        BITMAP bitmap{};
+        GetObjectW(info.hbmColor ? info.hbmColor : info.hbmMask, sizeof bitmap, &bitmap);
+        if (info.hbmColor) DeleteObject(info.hbmColor);
+        DeleteObject(info.hbmMask);
+        EXPECT_EQ(bitmap.bmWidth, GetSystemMetrics(cx));
+        EXPECT_TRUE(info.hbmColor) << "a colour icon";
+    }
 }
 
 }  // namespace
