@@ -2,12 +2,13 @@
 #   . scripts/desktop-session.sh; start_desktop [WIDTHxHEIGHT]
 # starts Xvfb on a free display and openbox on it, exports DISPLAY, and
 # stops both (and $prog_pid, if set) when the script exits. start_display
-# starts the X server alone; start_window_manager adds openbox later.
+# starts the X server alone; start_window_manager adds openbox later;
+# start_weston starts a Wayland compositor.
 # shellcheck shell=sh
 desktop_work=$(mktemp -d)
 
 stop_desktop() {
-    for pid in "${prog_pid:-}" "${desktop_wm_pid:-}" "${desktop_x_pid:-}"; do
+    for pid in "${prog_pid:-}" "${desktop_weston_pid:-}" "${desktop_wm_pid:-}" "${desktop_x_pid:-}"; do
         if [ -n "$pid" ]; then kill "$pid" 2>/dev/null || true; fi
     done
     rm -rf "$desktop_work"
@@ -33,6 +34,28 @@ start_window_manager() {
 
 start_desktop() {
     start_display "$@" && start_window_manager
+}
+
+# start_weston SHELL_SETTINGS WESTON_OPTIONS...: weston, drawing with
+# pixman (so that a screenshot can read it), in a runtime folder and on a
+# socket of its own, with no panel and nothing animated; exports
+# XDG_RUNTIME_DIR and WAYLAND_DISPLAY. SHELL_SETTINGS are more lines for
+# its [shell] section. Its log is $desktop_work/weston.log.
+start_weston() {
+    XDG_RUNTIME_DIR=$desktop_work/runtime
+    mkdir -m 0700 "$XDG_RUNTIME_DIR"
+    WAYLAND_DISPLAY=rudeness-test-$$
+    export XDG_RUNTIME_DIR WAYLAND_DISPLAY
+    printf '[core]\nidle-time=0\n[shell]\npanel-position=none\nstartup-animation=none\nanimation=none\n%s\n' "$1" \
+        >"$desktop_work/weston.ini"
+    shift
+    weston --use-pixman "$@" --config="$desktop_work/weston.ini" --socket="$WAYLAND_DISPLAY" \
+        >"$desktop_work/weston.log" 2>&1 &
+    desktop_weston_pid=$!
+    for _ in $(seq 50); do [ -S "$XDG_RUNTIME_DIR/$WAYLAND_DISPLAY" ] && return 0; sleep 0.1; done
+    cat "$desktop_work/weston.log" >&2
+    echo "weston did not start" >&2
+    return 1
 }
 
 # find_window PID NAME-REGEX: prints the visible window's id, waiting up to 10 s;

@@ -11,22 +11,9 @@ program=$1
 . "$(dirname "$0")/../../scripts/desktop-session.sh"
 fail() { echo "FAIL: $*"; [ -f "$desktop_work/out" ] && grep -m1 'wl_display@[0-9]*\.error' "$desktop_work/out"; exit 1; }
 
-weston_pid=
-trap 'if [ -n "$weston_pid" ]; then kill "$weston_pid" 2>/dev/null || true; fi; stop_desktop' EXIT
 # Larger than weston's output, so that the pointer can leave it.
 start_display 1024x768
-
-XDG_RUNTIME_DIR=$desktop_work/runtime
-mkdir -m 0700 "$XDG_RUNTIME_DIR"
-export XDG_RUNTIME_DIR
-WAYLAND_DISPLAY=rudeness-test-$$
-export WAYLAND_DISPLAY
-printf '[core]\nidle-time=0\n[shell]\npanel-position=none\nstartup-animation=none\nanimation=none\n' >"$desktop_work/weston.ini"
-weston --backend=x11-backend.so --use-pixman --width=800 --height=600 \
-    --config="$desktop_work/weston.ini" --socket="$WAYLAND_DISPLAY" >"$desktop_work/weston.log" 2>&1 &
-weston_pid=$!
-for _ in $(seq 50); do [ -S "$XDG_RUNTIME_DIR/$WAYLAND_DISPLAY" ] && break; sleep 0.1; done
-[ -S "$XDG_RUNTIME_DIR/$WAYLAND_DISPLAY" ] || { cat "$desktop_work/weston.log"; fail "weston did not start"; }
+start_weston "" --backend=x11-backend.so --width=800 --height=600 || fail "weston did not start"
 # Weston's output: an X window of its own class (it sets no plain name).
 for _ in $(seq 50); do
     output=$(xdotool search --classname '^weston' 2>/dev/null | head -n1) || true

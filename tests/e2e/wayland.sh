@@ -13,41 +13,24 @@ entry=$2
 shot_out=$3
 here=$(dirname "$0")
 fail() { echo "FAIL: $*"; exit 1; }
-
-work=$(mktemp -d)
-weston_pid=
-prog_pid=
+. "$here/../../scripts/desktop-session.sh"
 bus_pid=
-cleanup() {
-    for pid in $prog_pid $weston_pid $bus_pid; do kill "$pid" 2>/dev/null || true; done
-    rm -rf "$work"
-}
-trap cleanup EXIT
+trap 'if [ -n "$bus_pid" ]; then kill "$bus_pid" 2>/dev/null || true; fi; stop_desktop' EXIT
 
-XDG_RUNTIME_DIR=$work/runtime
-mkdir -m 0700 "$XDG_RUNTIME_DIR"
-export XDG_RUNTIME_DIR
-WAYLAND_DISPLAY=rudeness-test-$$
-export WAYLAND_DISPLAY
-# A plain background, no panel (its clock would change the picture) and
-# nothing faded in.
-printf '[core]\nidle-time=0\n[shell]\npanel-position=none\nbackground-color=0xff305070\nstartup-animation=none\nanimation=none\n' >"$work/weston.ini"
-# pixman, so that the screenshooter can read the output; --debug allows it.
-weston --backend=headless-backend.so --use-pixman --debug --width=800 --height=600 \
-    --config="$work/weston.ini" --socket="$WAYLAND_DISPLAY" >"$work/weston.log" 2>&1 &
-weston_pid=$!
-for _ in $(seq 50); do [ -S "$XDG_RUNTIME_DIR/$WAYLAND_DISPLAY" ] && break; sleep 0.1; done
-[ -S "$XDG_RUNTIME_DIR/$WAYLAND_DISPLAY" ] || { cat "$work/weston.log"; fail "weston did not start"; }
+# A plain background (the panel's clock would change the picture); --debug
+# lets the screenshooter read the output.
+start_weston "background-color=0xff305070" --backend=headless-backend.so --debug --width=800 --height=600 ||
+    fail "weston did not start"
 
 shoot() {  # the output as a PNG file, named $1
-    (cd "$work" && rm -f wayland-screenshot-*.png && timeout 10 weston-screenshooter >/dev/null 2>&1) ||
+    (cd "$desktop_work" && rm -f wayland-screenshot-*.png && timeout 10 weston-screenshooter >/dev/null 2>&1) ||
         fail "weston-screenshooter"
-    mv "$work"/wayland-screenshot-*.png "$1"
+    mv "$desktop_work"/wayland-screenshot-*.png "$1"
 }
 # The desktop as it looks once its shell has drawn the background.
 for _ in $(seq 50); do
-    shoot "$work/desktop.png"
-    [ "$(/usr/bin/python3 "$here/png-box.py" "$work/desktop.png")" = 305070 ] && break
+    shoot "$desktop_work/desktop.png"
+    [ "$(/usr/bin/python3 "$here/png-box.py" "$desktop_work/desktop.png")" = 305070 ] && break
     sleep 0.1
 done
 
@@ -57,49 +40,45 @@ bus_pid=$(echo "$bus" | sed -n 2p)
 export DBUS_SESSION_BUS_ADDRESS
 
 unset DISPLAY
-QT_QPA_PLATFORM=wayland WAYLAND_DEBUG=client QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 "$program" >"$work/out" 2>&1 &
+QT_QPA_PLATFORM=wayland WAYLAND_DEBUG=client QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 "$program" >"$desktop_work/out" 2>&1 &
 prog_pid=$!
 # The first frame: a buffer committed after the compositor's first configure.
 for _ in $(seq 100); do
-    sed -n '/xdg_surface@[0-9]*\.configure/,$p' "$work/out" | grep -q 'wl_surface@[0-9]*\.commit()' && break
+    sed -n '/xdg_surface@[0-9]*\.configure/,$p' "$desktop_work/out" | grep -q 'wl_surface@[0-9]*\.commit()' && break
     kill -0 "$prog_pid" 2>/dev/null || break
     sleep 0.1
 done
-request() { sed -n "s/.*-> xdg_toplevel@[0-9]*\.$1(\(.*\))\$/\1/p" "$work/out" | tail -n1; }
+request() { sed -n "s/.*-> xdg_toplevel@[0-9]*\.$1(\(.*\))\$/\1/p" "$desktop_work/out" | tail -n1; }
 title=$(request set_title)
 app_id=$(request set_app_id)
 min=$(request set_min_size)
 max=$(request set_max_size)
-[ -n "$title" ] || { tail -n 20 "$work/out"; fail "the program made no window on Wayland"; }
+[ -n "$title" ] || { tail -n 20 "$desktop_work/out"; fail "the program made no window on Wayland"; }
 [ "$title" = '"Тест"' ] || fail "title $title"
 want_id=\"$(basename "$entry" .desktop)\"
 [ "$app_id" = "$want_id" ] || fail "app id $app_id, the menu entry is $want_id"
 { [ "$min" = "472, 314" ] && [ "$max" = "472, 314" ]; } || fail "size between $min and $max, not fixed at 472, 314"
 echo "ok   on Wayland: title $title, app id $app_id, fixed size $max"
 
-geometry=$(sed -n 's/.*-> xdg_surface@[0-9]*\.set_window_geometry(0, 0, \([0-9]*\), \([0-9]*\))$/\1 \2/p' "$work/out" | tail -n1)
+geometry=$(sed -n 's/.*-> xdg_surface@[0-9]*\.set_window_geometry(0, 0, \([0-9]*\), \([0-9]*\))$/\1 \2/p' "$desktop_work/out" | tail -n1)
 # The window with its title bar covers what changed, and shows more than a
 # plain fill; a busy machine may show it a moment late.
 for _ in $(seq 10); do
-    shoot "$work/start.png"
-    box=$(/usr/bin/python3 "$here/png-box.py" "$work/desktop.png" "$work/start.png") || fail "png-box.py"
+    shoot "$desktop_work/start.png"
+    box=$(/usr/bin/python3 "$here/png-box.py" "$desktop_work/desktop.png" "$desktop_work/start.png") || fail "png-box.py"
     # shellcheck disable=SC2086  # three numbers
     set -- $box
     [ "$1 $2" = "$geometry" ] && [ "$3" -gt 10 ] && break
     sleep 0.3
 done
-cp "$work/start.png" "$shot_out"
+cp "$desktop_work/start.png" "$shot_out"
 [ "$1 $2" = "$geometry" ] || fail "the screenshot changed in $1 x $2 pixels, the window is $geometry"
 [ "$3" -gt 10 ] || fail "the window in the screenshot has only $3 colours"
 echo "ok   the screenshot ($shot_out) shows the $geometry window, in $3 colours"
 
 status=0
-timeout 60 /usr/bin/python3 "$here/screen-reader.py" "$prog_pid" >"$work/reader" 2>&1 || status=$?
-[ "$status" -eq 0 ] || { cat "$work/reader"; fail "the pass over the accessibility bus"; }
-for _ in $(seq 100); do kill -0 "$prog_pid" 2>/dev/null || break; sleep 0.1; done
-kill -0 "$prog_pid" 2>/dev/null && fail "still running after 'Выход'"
-status=0
-wait "$prog_pid" || status=$?
-prog_pid=
-[ "$status" -eq 0 ] || { tail -n 20 "$work/out"; fail "exit code $status"; }
+timeout 60 /usr/bin/python3 "$here/screen-reader.py" "$prog_pid" >"$desktop_work/reader" 2>&1 || status=$?
+[ "$status" -eq 0 ] || { cat "$desktop_work/reader"; fail "the pass over the accessibility bus"; }
+wait_for_exit "$prog_pid" || fail "still running after 'Выход'"
+[ "$exit_status" -eq 0 ] || { tail -n 20 "$desktop_work/out"; fail "exit code $exit_status"; }
 echo "ok   the whole test passed on Wayland; 'Выход' ended the program with exit 0"
