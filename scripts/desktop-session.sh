@@ -3,12 +3,14 @@
 # starts Xvfb on a free display and openbox on it, exports DISPLAY, and
 # stops both (and $prog_pid, if set) when the script exits. start_display
 # starts the X server alone; start_window_manager adds openbox later;
-# start_weston starts a Wayland compositor.
+# start_weston starts a Wayland compositor; start_session_bus a D-Bus
+# session bus, on which the accessibility bus starts on demand.
 # shellcheck shell=sh
 desktop_work=$(mktemp -d)
 
 stop_desktop() {
-    for pid in "${prog_pid:-}" "${desktop_weston_pid:-}" "${desktop_wm_pid:-}" "${desktop_x_pid:-}"; do
+    for pid in "${prog_pid:-}" "${desktop_bus_pid:-}" "${desktop_weston_pid:-}" "${desktop_wm_pid:-}" \
+        "${desktop_x_pid:-}"; do
         if [ -n "$pid" ]; then kill "$pid" 2>/dev/null || true; fi
     done
     rm -rf "$desktop_work"
@@ -56,6 +58,15 @@ start_weston() {
     cat "$desktop_work/weston.log" >&2
     echo "weston did not start" >&2
     return 1
+}
+
+# start_session_bus: a session bus of this desktop's own, exported as
+# DBUS_SESSION_BUS_ADDRESS; fails when none can start.
+start_session_bus() {
+    desktop_bus=$(dbus-daemon --session --fork --print-address=1 --print-pid=1) || return 1
+    DBUS_SESSION_BUS_ADDRESS=$(echo "$desktop_bus" | sed -n 1p)
+    desktop_bus_pid=$(echo "$desktop_bus" | sed -n 2p)
+    export DBUS_SESSION_BUS_ADDRESS
 }
 
 # find_window PID NAME-REGEX: prints the visible window's id, waiting up to 10 s;

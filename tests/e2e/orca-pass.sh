@@ -21,21 +21,15 @@ home=$desktop_work/home
 mkdir -m 700 "$runtime"
 mkdir -p "$home/prefs"
 export XDG_RUNTIME_DIR="$runtime"
-bus=$(dbus-daemon --session --fork --print-address=1 --print-pid=1) || { echo "SKIP: no session bus"; exit 77; }
-DBUS_SESSION_BUS_ADDRESS=$(echo "$bus" | sed -n 1p)
-bus_pid=$(echo "$bus" | sed -n 2p)
-export DBUS_SESSION_BUS_ADDRESS
-orca_pid=
-# The accessibility bus starts on demand on this session bus and ends with it.
-trap 'kill $orca_pid 2>/dev/null || true; kill "$bus_pid" 2>/dev/null || true; stop_desktop' EXIT
-
+start_session_bus || { echo "SKIP: no session bus"; exit 77; }
 log=$desktop_work/orca.log
+orca_pid=
+# ORCA_LOG_KEEP=FILE keeps Orca's whole log, for a closer look.
+trap 'if [ -n "${ORCA_LOG_KEEP:-}" ]; then cp "$log" "$ORCA_LOG_KEEP" || true; fi; kill $orca_pid 2>/dev/null || true; stop_desktop' EXIT
 HOME=$home XDG_CONFIG_HOME=$home/.config XDG_DATA_HOME=$home/.local/share GSETTINGS_BACKEND=memory \
     /usr/bin/python3 "$here/orca-headless.py" "$home/prefs" "$log" >"$desktop_work/orca.out" 2>&1 &
 orca_pid=$!
 
-# ORCA_LOG_KEEP=FILE keeps Orca's whole log, for a closer look.
-trap 'if [ -n "${ORCA_LOG_KEEP:-}" ]; then cp "$log" "$ORCA_LOG_KEEP" || true; fi; kill $orca_pid 2>/dev/null || true; kill "$bus_pid" 2>/dev/null || true; stop_desktop' EXIT
 status=0
 QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 timeout 100 /usr/bin/python3 "$here/orca-pass.py" "$log" "$program" || status=$?
 if [ "$status" -ne 0 ]; then

@@ -13,12 +13,7 @@ if ! command -v dbus-daemon >/dev/null || ! /usr/bin/python3 -c 'import pyatspi'
 fi
 start_desktop
 
-bus=$(dbus-daemon --session --fork --print-address=1 --print-pid=1) || { echo "SKIP: no session bus"; exit 77; }
-DBUS_SESSION_BUS_ADDRESS=$(echo "$bus" | sed -n 1p)
-bus_pid=$(echo "$bus" | sed -n 2p)
-export DBUS_SESSION_BUS_ADDRESS
-# The accessibility bus starts on demand; the bus daemon goes with the desktop.
-trap 'kill "$bus_pid" 2>/dev/null || true; stop_desktop' EXIT
+start_session_bus || { echo "SKIP: no session bus"; exit 77; }
 
 QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 "$program" >"$desktop_work/out" 2>&1 &
 prog_pid=$!

@@ -14,8 +14,6 @@ shot_out=$3
 here=$(dirname "$0")
 fail() { echo "FAIL: $*"; exit 1; }
 . "$here/../../scripts/desktop-session.sh"
-bus_pid=
-trap 'if [ -n "$bus_pid" ]; then kill "$bus_pid" 2>/dev/null || true; fi; stop_desktop' EXIT
 
 # A plain background (the panel's clock would change the picture); --debug
 # lets the screenshooter read the output.
@@ -34,10 +32,7 @@ for _ in $(seq 50); do
     sleep 0.1
 done
 
-bus=$(dbus-daemon --session --fork --print-address=1 --print-pid=1) || fail "no session bus"
-DBUS_SESSION_BUS_ADDRESS=$(echo "$bus" | sed -n 1p)
-bus_pid=$(echo "$bus" | sed -n 2p)
-export DBUS_SESSION_BUS_ADDRESS
+start_session_bus || fail "no session bus"
 
 unset DISPLAY
 QT_QPA_PLATFORM=wayland WAYLAND_DEBUG=client QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 "$program" >"$desktop_work/out" 2>&1 &
