@@ -2,10 +2,12 @@
 // caption-less controls taken from the labels the form ties to them.
 #include <gtest/gtest.h>
 
+#include "FormFixture.h"
 #include "platform/ExtCtrls.h"
 #include "platform/Forms.h"
 
 using namespace platform;
+using testing_support::Replace;
 
 namespace {
 
@@ -54,12 +56,6 @@ const std::string kSlots = R"(object fmSlots: TSlotsForm
   end
 end
 )";
-
-std::string Replace(std::string text, const std::string& from, const std::string& to) {
-    const auto at = text.find(from);
-    if (at == std::string::npos) throw std::logic_error("fixture lacks " + from);
-    return text.replace(at, from.size(), to);
-}
 
 TEST(Accessible, StripHotkeyDropsTheAcceleratorMarkOnly) {
     const std::pair<AnsiString, AnsiString> cases[] = {

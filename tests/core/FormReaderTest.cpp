@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
+#include "FormFixture.h"
 #include "platform/Forms.h"
 
 using namespace platform;
+using testing_support::Replace;
 
 namespace {
 
@@ -66,12 +68,6 @@ const std::string kGood = R"(object fmTest: TTestForm
   end
 end
 )";
-
-std::string Replace(std::string text, const std::string& from, const std::string& to) {
-    const auto at = text.find(from);
-    if (at == std::string::npos) throw std::logic_error("fixture lacks " + from);
-    return text.replace(at, from.size(), to);
-}
 
 TEST(FormReader, BuildsTheDescribedTree) {
     TTestForm form(nullptr);
