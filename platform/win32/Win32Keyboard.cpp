@@ -84,16 +84,10 @@ void ShowFocusCues(TCustomForm& form) {
 
 }  // namespace
 
-TCustomForm* FormOf(const TControl& control) {
-    for (const TControl* c = &control; c; c = c->Parent())
-        if (auto* form = dynamic_cast<const TCustomForm*>(c)) return const_cast<TCustomForm*>(form);
-    return nullptr;
-}
-
 TWinControl* FirstTabStop(TCustomForm& form) { return NextTabStop(form, nullptr, true); }
 
 bool HandleKey(TControl& control, WPARAM key, LPARAM data) {
-    TCustomForm* form = FormOf(control);
+    TCustomForm* form = GetParentForm(control);
     if (!form) return false;
     const bool alt = GetKeyState(VK_MENU) < 0, ctrl = GetKeyState(VK_CONTROL) < 0;
     switch (key) {
@@ -131,7 +125,7 @@ bool HandleKey(TControl& control, WPARAM key, LPARAM data) {
 }
 
 bool HandleAccelerator(TControl& control, wchar_t letter) {
-    TCustomForm* form = FormOf(control);
+    TCustomForm* form = GetParentForm(control);
     if (!form || !letter) return false;
     std::vector<TWinControl*> order;
     Collect(*form, order);
@@ -150,7 +144,7 @@ void MoveFocusFrom(TControl& control) {
     HWND inside = TWin32Peer::HandleOf(&control);
     HWND focus = GetFocus();
     if (!inside || !focus || (focus != inside && !IsChild(inside, focus))) return;
-    TCustomForm* form = FormOf(control);
+    TCustomForm* form = GetParentForm(control);
     TWin32Peer* focused = TWin32Peer::FromHandle(focus);
     if (!form || !focused) return;
     if (TWinControl* next = NextTabStop(*form, &focused->Control(), true))

@@ -16,8 +16,6 @@
 
 namespace platform::win32 {
 
-TCustomForm* FormOf(const TControl& control);
-
 // WM_KEYDOWN on the control; true when it was ours.
 bool HandleKey(TControl& control, WPARAM key, LPARAM data);
 // WM_SYSCHAR: true when an accelerator took it.

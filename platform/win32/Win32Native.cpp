@@ -23,9 +23,7 @@ UINT LabelFormat(const TLabel& label) {
 }
 
 bool LabelShown(const TLabel& label) {
-    if (!LabelDrawing(label)) return false;
-    for (const TControl* c = &label; c; c = c->Parent())
-        if (!c->Visible()) return false;
+    if (!LabelDrawing(label) || !label.VisibleWithParents()) return false;
     // The parent's window shows what the core says it does.
     HWND parent = TWin32Peer::HandleOf(label.Parent());
     return parent && IsWindowVisible(parent);
