@@ -11,12 +11,6 @@
 
 namespace testing_support {
 
-QWidget* WidgetOf(const platform::TControl& control) {
-    for (QWidget* w : QApplication::allWidgets())
-        if (w->property("platform.control").value<void*>() == &control) return w;
-    throw platform::Exception("no widget for control " + control.Name());
-}
-
 QImage ShootWidget(QWidget* widget) {
     QWidget* window = widget->window();
     if (!QTest::qWaitForWindowExposed(window)) return {};

@@ -9,13 +9,9 @@
 #include <QString>
 
 #include "platform/Controls.h"
-
-class QWidget;
+#include "qt/WidgetOf.h"
 
 namespace testing_support {
-
-// The widget of a control (the backend tags each with its control).
-QWidget* WidgetOf(const platform::TControl& control);
 
 // The control's area as the screen shows it now, after the window has been
 // exposed and painted.

@@ -19,6 +19,7 @@
 #include <cstdio>
 
 #include "Driver.h"
+#include "WidgetOf.h"
 #include "platform/Cp1251.h"
 
 namespace testing_support {
@@ -29,14 +30,6 @@ using namespace platform;
 
 std::string Ansi(const QString& s) {
     return cp1251::FromUtf16(std::u16string_view(reinterpret_cast<const char16_t*>(s.utf16()), std::size_t(s.size())));
-}
-
-QWidget* WidgetOf(TControl& control) {
-    // Every Qt peer's widget carries its control's address, so the driver
-    // finds it without reaching into the backend.
-    for (QWidget* w : QApplication::allWidgets())
-        if (w->property("platform.control").value<void*>() == &control) return w;
-    throw Exception("no widget for control " + control.Name());
 }
 
 class TQtDriver final : public TDriver {
@@ -289,6 +282,12 @@ std::unique_ptr<TDriver> CreateDriver() {
     static const auto* environment = ::testing::AddGlobalTestEnvironment(new TFinalizeAtEnd);
     (void)environment;
     return std::make_unique<TQtDriver>();
+}
+
+QWidget* WidgetOf(const platform::TControl& control) {
+    for (QWidget* w : QApplication::allWidgets())
+        if (w->property("platform.control").value<void*>() == &control) return w;
+    throw platform::Exception("no widget for control " + control.Name());
 }
 
 }  // namespace testing_support
