@@ -21,7 +21,7 @@ TWebFormPeer::TWebFormPeer(TCustomForm& form)
     : TWebPeer(form, "div", "client"), FForm(form), FWindow(web_create("section", "window", 0, this)),
       FTitle(web_create("div", "titlebar", FWindow, this)), FClose(0), FLive(0) {
     const int title = FTitle;
-    FTitle = web_create("div", "title", title, this);
+    FTitle = web_create("h1", "title", title, this);
     web_set_attr(FTitle, "id", "window-title");
     web_set_attr(FWindow, "aria-labelledby", "window-title");
     FClose = web_create("button", "close", title, this);

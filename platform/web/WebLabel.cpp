@@ -1,6 +1,6 @@
 // A label: its text in a span of its own, placed and aligned as the form
 // says, smaller where the text would overflow its box at the font's size.
-// - A heading (a label drawn with a shadow) is an <h1>; its shadow is
+// - A heading (a label drawn with a shadow) is an <h2>, under the window's title; its shadow is
 //   hidden from screen readers.
 // - A label that names a caption-less control is a <label> holding that
 //   control's element, so a click on the text reaches the control and the
@@ -21,7 +21,7 @@ namespace platform::web {
 namespace {
 
 const char* TagOf(const TLabel& label) {
-    if (label.IsHeading()) return "h1";
+    if (label.IsHeading()) return "h2";
     if (label.FocusControl()) return "label";
     return "div";
 }
