@@ -182,14 +182,17 @@ class Keyboard(Browser):
         self.assertTrue(p.ended())
 
     def test_a_held_enter_acts_once(self):
+        # Held past the double-click time, on the last question: its
+        # repeats would otherwise press the "Выход" its press brought up.
         p = self.open()
-        p.hold("Enter", 5)
-        self.assertEqual(p.question_on_screen(), 0)
-        p.key(" ") if p.focused() == "rbAnswer1" else p.click("rbAnswer1")
-        time.sleep(webpage.DOUBLE_CLICK_S)
+        p.start()
+        p.answer_all([0] * 5)
         p.click("rbAnswer1")
+        p.key("Enter", down_only=True)
+        time.sleep(webpage.DOUBLE_CLICK_S)
         p.hold("Enter", 5)
-        self.assertEqual(p.question_on_screen(), 1)
+        self.assertTrue(p.shown("laRankText"))
+        self.assertFalse(p.ended())
 
     def test_accelerator_with_either_layout(self):
         p = self.open()

@@ -207,8 +207,7 @@ class Page:
         self.settle()
 
     def hold(self, key, repeats):
-        """The key held down: its press, auto-repeats, then its release."""
-        self.key(key, down_only=True)
+        """The key held down: auto-repeated presses, then its release."""
         for _ in range(repeats):
             self.key(key, repeat=True, down_only=True)
         code, name, _ = _KEYS[key]
