@@ -5,28 +5,15 @@ import os
 import time
 import unittest
 
+from selenium.webdriver import ActionChains
+
 import webpage
 from webpage import Page, content, description, rank_of
 
 STRINGS = {"start": "Старт", "answer": "Ответить", "exit": "Выход"}
 
 
-class Browser(unittest.TestCase):
-    @classmethod
-    def setUpClass(cls):
-        cls.site = webpage.Site()
-        cls.driver = webpage.browser()
-
-    @classmethod
-    def tearDownClass(cls):
-        cls.driver.quit()
-        cls.site.stop()
-
-    def open(self):
-        return Page(self.driver, self.site.url)
-
-
-class Flow(Browser):
+class Flow(webpage.BrowserCase):
     def test_start_page(self):
         p = self.open()
         self.assertEqual(self.driver.title, "Тест")
@@ -85,14 +72,13 @@ class Flow(Browser):
         p.start()
         p.answer_all([0] * 5)
         p.click("rbAnswer1")
-        from selenium.webdriver import ActionChains
         ActionChains(p.d).double_click(p.el("bnClick")).perform()
         p.settle()
         self.assertTrue(p.shown("laFrontRank"))
         self.assertFalse(p.ended())
 
 
-class Closing(Browser):
+class Closing(webpage.BrowserCase):
     def test_mid_test_asks_and_no_keeps_everything(self):
         p = self.open()
         p.start()
@@ -151,7 +137,7 @@ class Closing(Browser):
         self.assertFalse(p.d.execute_script(unload))
 
 
-class Keyboard(Browser):
+class Keyboard(webpage.BrowserCase):
     def test_whole_test_by_keyboard(self):
         p = self.open()
         p.key("Enter")
@@ -204,7 +190,7 @@ class Keyboard(Browser):
         self.assertEqual(p.question_on_screen(), 0)
 
 
-class Loading(Browser):
+class Loading(webpage.BrowserCase):
     def test_idle_page_uses_no_cpu(self):
         p = self.open()
         p.d.execute_cdp_cmd("Performance.enable", {})
@@ -234,6 +220,18 @@ class Loading(Browser):
             self.assertEqual(p.question_on_screen(), 0)
         finally:
             Loading.site = webpage.Site()
+
+    def test_a_browser_without_webassembly_is_told(self):
+        script = self.driver.execute_cdp_cmd("Page.addScriptToEvaluateOnNewDocument",
+                                             {"source": "delete window.WebAssembly;"})
+        try:
+            self.driver.get(self.site.url)
+            failed = "return !document.getElementById('failed').hidden"
+            webpage.wait_for(lambda: self.driver.execute_script(failed), what="the message")
+            self.assertFalse(self.driver.execute_script("return !!document.querySelector('.window')"))
+        finally:
+            self.driver.execute_cdp_cmd("Page.removeScriptToEvaluateOnNewDocument",
+                                        {"identifier": script["identifier"]})
 
     def test_from_a_file(self):
         p = Page(self.driver, "file://" + os.path.abspath(os.path.join(webpage.SITE, "index.html")))

@@ -44,18 +44,12 @@ def rgb(css):
     return [int(float(x)) for x in css[css.index("(") + 1:css.index(")")].split(",")[:3]]
 
 
-class Audit(unittest.TestCase):
+class Audit(webpage.BrowserCase):
     @classmethod
     def setUpClass(cls):
         with open(AXE, encoding="utf-8") as f:
             cls.axe = f.read()
-        cls.site = webpage.Site()
-        cls.driver = webpage.browser()
-
-    @classmethod
-    def tearDownClass(cls):
-        cls.driver.quit()
-        cls.site.stop()
+        super().setUpClass()
 
     def scheme(self, name):
         self.driver.execute_cdp_cmd("Emulation.setEmulatedMedia",
@@ -72,7 +66,7 @@ class Audit(unittest.TestCase):
     def test_no_violation_on_any_page(self):
         for scheme in ("light", "dark"):
             self.scheme(scheme)
-            p = Page(self.driver, self.site.url)
+            p = self.open()
             for sight in each_page(p):
                 with self.subTest(scheme=scheme, page=sight):
                     self.assertEqual(self.violations(p), [])
@@ -84,7 +78,7 @@ class Audit(unittest.TestCase):
     def test_headings_keep_their_contrast(self):
         for scheme in ("light", "dark"):
             self.scheme(scheme)
-            p = Page(self.driver, self.site.url)
+            p = self.open()
             colours = p.d.execute_script(
                 "var h = document.querySelector('[data-name=laFrontTitle]');"
                 " var s = document.querySelector('[data-name=laBackTitle]');"
@@ -97,7 +91,7 @@ class Audit(unittest.TestCase):
         self.scheme("light")
 
     def test_the_result_is_announced(self):
-        p = Page(self.driver, self.site.url)
+        p = self.open()
         live = "return document.querySelector('[aria-live=polite]').textContent"
         self.assertEqual(p.d.execute_script(live), "")
         p.start()

@@ -14,6 +14,7 @@ import re
 import socketserver
 import threading
 import time
+import unittest
 
 from selenium import webdriver
 from selenium.webdriver.chrome.service import Service
@@ -59,6 +60,15 @@ def rank_of(total):
         if low <= total <= high:
             return n
     return 1
+
+
+def wait_for(condition, timeout=10, what="condition"):
+    end = time.time() + timeout
+    while time.time() < end:
+        if condition():
+            return
+        time.sleep(0.02)
+    raise AssertionError("timed out waiting for " + what)
 
 
 class _Quiet(http.server.SimpleHTTPRequestHandler):
@@ -119,12 +129,7 @@ class Page:
         self.d.execute_async_script("var done = arguments[0]; setTimeout(function() { setTimeout(done, 0); }, 0);")
 
     def wait_for(self, condition, timeout=10, what="condition"):
-        end = time.time() + timeout
-        while time.time() < end:
-            if condition():
-                return
-            time.sleep(0.02)
-        raise AssertionError("timed out waiting for " + what)
+        wait_for(condition, timeout, what)
 
     # -- reading ---------------------------------------------------------
     def el(self, name):
@@ -247,3 +252,20 @@ class Page:
             self.click("rbAnswer%d" % self.slot_with_score(score))
             self.run_command(how)
         time.sleep(DOUBLE_CLICK_S)
+
+
+class BrowserCase(unittest.TestCase):
+    """Cases that share one browser and the site on one server."""
+
+    @classmethod
+    def setUpClass(cls):
+        cls.site = Site()
+        cls.driver = browser()
+
+    @classmethod
+    def tearDownClass(cls):
+        cls.driver.quit()
+        cls.site.stop()
+
+    def open(self):
+        return Page(self.driver, self.site.url)
