@@ -25,6 +25,7 @@ TQtPeer::TQtPeer(TControl& control, QWidget* widget) : FControl(control), FWidge
     // Lets tools and tests find the control behind a widget.
     widget->setObjectName(ToQString(control.Name()));
     widget->setProperty("platform.control", QVariant::fromValue(static_cast<void*>(&control)));
+    WatchKeys(*widget);
 }
 
 TQtPeer::~TQtPeer() { delete FWidget.data(); }
@@ -33,6 +34,10 @@ QWidget* TQtPeer::WidgetOf(const TControl* control) {
     if (!control) return nullptr;
     auto* peer = dynamic_cast<TQtPeer*>(control->Peer());
     return peer ? peer->Widget() : nullptr;
+}
+
+TControl* TQtPeer::ControlOf(const QWidget* widget) {
+    return widget ? static_cast<TControl*>(widget->property("platform.control").value<void*>()) : nullptr;
 }
 
 void TQtPeer::SyncAll() {
@@ -116,8 +121,12 @@ bool TQtPeer::Focused() const {
     return FWidget && FWidget->window()->focusWidget() == FWidget;
 }
 
-void TQtPeer::SetFocus() {
-    if (FWidget) FWidget->setFocus(Qt::OtherFocusReason);
+void TQtPeer::SetFocus(TFocusReason reason) {
+    // Qt shows the focus cues after a move by Tab.
+    if (FWidget)
+        FWidget->setFocus(reason == TFocusReason::Tab       ? Qt::TabFocusReason
+                          : reason == TFocusReason::BackTab ? Qt::BacktabFocusReason
+                                                            : Qt::OtherFocusReason);
 }
 
 }  // namespace platform::qt
