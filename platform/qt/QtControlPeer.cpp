@@ -122,11 +122,17 @@ bool TQtPeer::Focused() const {
 }
 
 void TQtPeer::SetFocus(TFocusReason reason) {
-    // Qt shows the focus cues after a move by Tab.
-    if (FWidget)
-        FWidget->setFocus(reason == TFocusReason::Tab       ? Qt::TabFocusReason
-                          : reason == TFocusReason::BackTab ? Qt::BacktabFocusReason
-                                                            : Qt::OtherFocusReason);
+    if (!FWidget) return;
+    const bool tab = reason == TFocusReason::Tab || reason == TFocusReason::BackTab;
+    // Qt's styles show the focus once Tab has been pressed in the window,
+    // also when the focus stays where it is.
+    if (tab) {
+        FWidget->window()->setAttribute(Qt::WA_KeyboardFocusChange);
+        if (QWidget* focus = FWidget->window()->focusWidget()) focus->update();
+    }
+    FWidget->setFocus(!tab ? Qt::OtherFocusReason
+                      : reason == TFocusReason::Tab ? Qt::TabFocusReason
+                                                    : Qt::BacktabFocusReason);
 }
 
 }  // namespace platform::qt

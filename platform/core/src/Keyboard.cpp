@@ -101,7 +101,10 @@ bool TCustomForm::KeyDown(TControl& target, const TKeyPress& key) {
         case TKeyCode::Tab: {
             if (key.Alt || key.Ctrl) return false;
             const bool forward = !key.Shift;
-            Focus(NextTabStop(&target, forward), forward ? TFocusReason::Tab : TFocusReason::BackTab);
+            TWinControl* to = NextTabStop(&target, forward);
+            // With nowhere else to go the focus stays, and shows where it is.
+            if (!to) to = dynamic_cast<TWinControl*>(&target);
+            Focus(to, forward ? TFocusReason::Tab : TFocusReason::BackTab);
             return true;
         }
         case TKeyCode::Enter:
