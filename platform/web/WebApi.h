@@ -9,8 +9,6 @@ int web_create(const char* tag, const char* cls, int parent, void* peer);
 void web_destroy(int id);
 // Moves child into parent, first or last.
 void web_adopt(int parent, int child, bool first);
-// Focuses the element's first tab stop.
-void web_focus_first(int id);
 void web_set_text(int id, const char* text);
 void web_set_caption(int id, const char* before, const char* letter, const char* after);
 void web_set_attr(int id, const char* name, const char* value);
@@ -24,7 +22,6 @@ bool web_fits(int id, int pixels);
 void web_set_title(const char* text);
 void web_listen_window(int id, int closeButton);
 void web_listen_click(int id);
-void web_repair_focus(int window);
 void web_announce(int region, int root);
 // Sleeps until the user does something: kind, peer, key, flags, letter.
 void web_wait_event(int* event);

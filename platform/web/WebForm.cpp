@@ -29,6 +29,8 @@ TWebFormPeer::TWebFormPeer(TCustomForm& form)
     web_set_attr(FClose, "aria-label", "Закрыть");
     web_set_text(FClose, "×");
     web_adopt(FWindow, Element(), false);
+    // Keys reach the form itself when no control has the focus.
+    web_set_attr(Element(), "tabindex", "-1");
     FLive = web_create("div", "announce", FWindow, this);
     web_set_attr(FLive, "aria-live", "polite");
     web_listen_window(FWindow, FClose);
@@ -48,7 +50,11 @@ void TWebFormPeer::Changed(TChange what) {
             web_set_flag(FWindow, "hidden", !FForm.Visible());
             if (FForm.Visible() && !FShown) {
                 FShown = true;
-                web_focus_first(Element());
+                // The first tab stop takes the keys, as in a window that opens.
+                if (TWinControl* first = FForm.FirstTabStop(); first && first->Peer())
+                    first->Peer()->SetFocus(TFocusReason::Other);
+                else
+                    SetFocus(TFocusReason::Other);
             }
             return;
         case TChange::Caption: web_set_text(FTitle, ToUtf8Lines(FForm.Caption()).c_str()); return;
@@ -61,7 +67,6 @@ void TWebFormPeer::IdleWindow() {
     ForEach(FForm, [this](TControl& c) {
         if (TWebPeer* peer = TWebPeer::Of(&c); peer && &c != &FForm) peer->Idle();
     });
-    web_repair_focus(FWindow);
     if (std::exchange(FAnnounce, false)) web_announce(FLive, Element());
 }
 

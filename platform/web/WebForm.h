@@ -15,8 +15,8 @@ public:
     ~TWebFormPeer() override;
 
     void Changed(TChange what) override;
-    // The message loop has nothing left to do: texts are fitted, the focus
-    // leaves what was hidden, and what changed on screen is announced.
+    // The message loop has nothing left to do: texts are fitted and what
+    // changed on screen is announced.
     void IdleWindow();
     // What the window shows has changed: announce it at the next idle.
     void Announce() { FAnnounce = FShown; }

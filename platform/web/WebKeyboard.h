@@ -1,11 +1,7 @@
-// The keys the page hands to the program rather than to the browser:
-// - Enter presses the focused push button, else the default button; its
-//   auto-repeats, while the key is held down, do nothing;
-// - the arrows move within a radio group and check (MoveInGroup);
-// - Alt with a letter clicks the button whose caption underlines it,
-//   compared case-folded, on the active layout or the Russian one.
-// Tab goes round the window's tab stops in the page itself (the radio
-// buttons that are no tab stop carry tabindex -1).
+// The page's keys handed to the form's keyboard (platform/Keyboard.h): the
+// page keeps from the browser the keys the form may take (Tab, Enter, the
+// arrows on a radio button, Alt with a character) and queues them; the
+// form decides, and the focus it chooses comes back through SetFocus.
 #pragma once
 
 #include "platform/Controls.h"
@@ -13,7 +9,7 @@
 namespace platform::web {
 
 struct TKeyEvent {
-    int Key;        // Windows' virtual key for Enter, Tab, Escape, Space and the arrows; else the character
+    int Key;        // Windows' virtual key for Enter, Tab and the arrows; else the character
     int Flags;      // kShift, kControl, kAlt, kRepeat, kMeta
     char32_t RussianLetter;  // with Alt: the letter of the key on the Russian layout
 };

@@ -96,7 +96,8 @@ void TWebPeer::SyncAccessible() {
         SetAttribute("aria-description", ToUtf8Lines(description));
 }
 
-void TWebPeer::SetFocus() { web_focus(FElement); }
+// The browser shows the focus where the keyboard moved it (:focus-visible).
+void TWebPeer::SetFocus(TFocusReason) { web_focus(FElement); }
 
 bool TWebPeer::Focused() const { return web_focused(FElement); }
 

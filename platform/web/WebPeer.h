@@ -22,7 +22,7 @@ public:
     TWebPeer& operator=(const TWebPeer&) = delete;
 
     void Changed(TChange what) override;
-    void SetFocus() override;
+    void SetFocus(TFocusReason reason) override;
     bool Focused() const override;
 
     int Element() const { return FElement; }

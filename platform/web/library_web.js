@@ -13,7 +13,6 @@ var webLibrary = {
     waiter: null,
     ended: false,
     boxOpen: false,
-    lastFocused: null,
 
     node: function(id) { return WebDom.nodes[id] || null; },
 
@@ -170,11 +169,6 @@ var webLibrary = {
     if (p && c) p.insertBefore(c, first ? p.firstChild : null);
   },
 
-  web_focus_first: function(id) {
-    var all = WebDom.tabbables(WebDom.node(id));
-    if (all.length) all[0].focus();
-  },
-
   web_set_text: function(id, text) {
     var el = WebDom.node(id);
     if (el) el.textContent = UTF8ToString(text);
@@ -240,24 +234,14 @@ var webLibrary = {
   // The form's window: keys and close requests become events.
   web_listen_window: function(id, closeButton) {
     var el = WebDom.node(id);
-    el.addEventListener('focusin', function(e) { WebDom.lastFocused = e.target; });
     el.addEventListener('keydown', function(e) {
       if (WebDom.boxOpen) return;
       var code = WebDom.keyCode(e);
       var target = WebDom.owner(e.target);
       var radio = e.target.type === 'radio';
       var flags = (e.shiftKey ? 1 : 0) | (e.ctrlKey ? 2 : 0) | (e.altKey ? 4 : 0) | (e.repeat ? 8 : 0) | (e.metaKey ? 16 : 0);
-      if (code === 9 && !e.altKey && !e.ctrlKey && !e.metaKey) {
-        // The window's own round of tab stops, as on the desktop.
-        var all = WebDom.tabbables(el);
-        if (!all.length) return;
-        e.preventDefault();
-        var at = all.indexOf(document.activeElement);
-        var next = at < 0 ? (e.shiftKey ? all.length - 1 : 0) : ((at + (e.shiftKey ? -1 : 1)) % all.length + all.length) % all.length;
-        all[next].focus();
-        return;
-      }
-      var ours = (code === 13 && !e.altKey && !e.ctrlKey && !e.metaKey) ||
+      // The keys the form may take; it decides once the loop has them.
+      var ours = ((code === 9 || code === 13) && !e.altKey && !e.ctrlKey && !e.metaKey) ||
                  (code >= 37 && code <= 40 && radio && !e.altKey && !e.ctrlKey && !e.metaKey) ||
                  (e.altKey && !e.ctrlKey && !e.metaKey && code > 32 && code !== 9);
       if (!ours) return;
@@ -271,21 +255,6 @@ var webLibrary = {
   // A click on a button or a radio button, the keyboard's too.
   web_listen_click: function(id) {
     WebDom.node(id).addEventListener('click', function() { WebDom.post(1, id, 0, 0, 0); });
-  },
-
-  // The focus was on a control that is now hidden or unavailable: it moves
-  // to the next tab stop of the window, as the desktop's does.
-  web_repair_focus: function(id) {
-    var win = WebDom.node(id);
-    var last = WebDom.lastFocused;
-    if (!win || !last || WebDom.boxOpen) return;
-    var active = document.activeElement;
-    var lost = active === document.body || active === null || (win.contains(active) && (active.disabled || active.getClientRects().length === 0));
-    if (!lost || !(win.contains(last) || !last.isConnected)) return;
-    var all = WebDom.tabbables(win);
-    if (!all.length) return;
-    var after = all.filter(function(t) { return last.isConnected && (last.compareDocumentPosition(t) & Node.DOCUMENT_POSITION_FOLLOWING); });
-    (after[0] || all[0]).focus();
   },
 
   // Sets the polite live region to the texts that speak for the page
