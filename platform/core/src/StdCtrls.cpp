@@ -97,7 +97,7 @@ void TLabel::Click() {
     if (!radio || !Visible() || !radio->Enabled() || !radio->Visible()) return;
     // As on the button itself: the focus comes with the press, the choice
     // with the click.
-    if (radio->Peer()) radio->Peer()->SetFocus();
+    if (radio->Peer()) radio->Peer()->SetFocus(TFocusReason::Other);
     radio->UserCheck();
 }
 
