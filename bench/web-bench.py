@@ -21,6 +21,9 @@ import webpage  # noqa: E402
 # exists, then notes when the first question's answers can be chosen.
 PROBE = """
 (function () {
+  new MutationObserver(function (m, o) {
+    if (document.querySelector('main, h1')) { window.__shown = performance.now(); o.disconnect(); }
+  }).observe(document, {subtree: true, childList: true});
   function usable(el) { return el && !el.disabled && el.getClientRects().length > 0; }
   function started() {
     var a = document.querySelector('input[type=radio]');
@@ -84,7 +87,7 @@ def time_to_question(driver, url):
     driver.get(url)
     end = time.time() + 10
     while time.time() < end:
-        t = driver.execute_script("return window.__usable || 0")
+        t = driver.execute_script("return window.__usable ? [window.__shown, window.__clicked, window.__usable] : 0")
         if t:
             return t
         time.sleep(0.01)
@@ -124,9 +127,15 @@ def main():
     total = sum(p for _, p in sizes.values())
     bare_total = sum(p for _, p in bare_sizes.values())
     print("  total: page %d, bare %d" % (total, bare_total))
-    m, b = statistics.median(ours), statistics.median(theirs)
+    def median(rows, i):
+        return statistics.median(r[i] for r in rows)
+    m, b = median(ours, 2), median(theirs, 2)
     print("navigation to first question usable, median ms: page %.1f, bare %.1f, ratio %.2f" % (m, b, m / b))
-    print("  page min/max %.1f/%.1f, bare min/max %.1f/%.1f" % (min(ours), max(ours), min(theirs), max(theirs)))
+    print("  page min/max %.1f/%.1f, bare min/max %.1f/%.1f" % (min(r[2] for r in ours), max(r[2] for r in ours),
+                                                             min(r[2] for r in theirs), max(r[2] for r in theirs)))
+    for label, rows in (("page", ours), ("bare", theirs)):
+        print("  %s medians: first element of the page's body %.1f, \"Старт\" clicked %.1f, question usable %.1f"
+              % (label, median(rows, 0), median(rows, 1), median(rows, 2)))
 
 
 if __name__ == "__main__":

@@ -10,7 +10,8 @@ void web_destroy(int id);
 // Moves child into parent, first or last.
 void web_adopt(int parent, int child, bool first);
 void web_set_text(int id, const char* text);
-void web_set_caption(int id, const char* before, const char* letter, const char* after);
+// A caption whose accelerator, after "&", shows underlined.
+void web_set_caption(int id, const char* caption);
 void web_set_attr(int id, const char* name, const char* value);
 void web_remove_attr(int id, const char* name);
 void web_set_style(int id, const char* name, const char* value);
@@ -26,7 +27,8 @@ void web_announce(int region, int root);
 // Sleeps until the user does something: kind, peer, key, flags, letter.
 void web_wait_event(int* event);
 int web_pending();
-// Sleeps until the box is answered; returns IDOK, IDYES or IDNO.
-int web_message_box(const char* text, const char* caption, bool yesNo, const char* icon);
+// Sleeps until the box is answered: IDYES or IDNO, or IDOK when no is
+// empty. The buttons' captions mark their accelerators with "&".
+int web_message_box(const char* text, const char* caption, const char* yes, const char* no, const char* icon);
 void web_end();
 }

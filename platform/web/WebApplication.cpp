@@ -9,6 +9,7 @@
 #include "WebForm.h"
 #include "WebKeyboard.h"
 #include "WebText.h"
+#include "platform/Consts.h"
 #include "platform/Forms.h"
 
 namespace platform {
@@ -50,7 +51,12 @@ public:
             return yesNo ? IDNO : IDOK;
         }
         const char* icon = (flags & 0xF0) == MB_ICONQUESTION ? "question" : (flags & 0xF0) == MB_ICONERROR ? "error" : "";
-        return web_message_box(ToUtf8Lines(text).c_str(), ToUtf8Lines(caption).c_str(), yesNo, icon);
+        // The box's own words: the layer's resource strings, with their
+        // accelerators; a plain box has its OK.
+        const std::string yes = yesNo ? ToUtf8Lines(LoadResString(&SMsgDlgYes)) : "ОК";
+        const std::string no = yesNo ? ToUtf8Lines(LoadResString(&SMsgDlgNo)) : "";
+        return web_message_box(ToUtf8Lines(text).c_str(), ToUtf8Lines(caption).c_str(), yes.c_str(), no.c_str(),
+                               icon);
     }
 
     int ScreenPixelsPerInch() override {

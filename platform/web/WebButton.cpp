@@ -32,30 +32,7 @@ protected:
     }
 
 private:
-    // "&&" shows one ampersand; the letter after a single one is underlined.
-    void SyncCaption() {
-        const AnsiString& caption = FButton.Caption();
-        AnsiString before, letter, after;
-        AnsiString* part = &before;
-        for (std::size_t i = 0; i < caption.size(); ++i) {
-            if (caption[i] == '&' && i + 1 < caption.size()) {
-                if (caption[i + 1] == '&') {
-                    *part += '&';
-                    ++i;
-                    continue;
-                }
-                if (part == &before) {
-                    letter = caption.substr(i + 1, 1);
-                    part = &after;
-                    ++i;
-                    continue;
-                }
-            }
-            *part += caption[i];
-        }
-        web_set_caption(Element(), ToUtf8Lines(before).c_str(), ToUtf8Lines(letter).c_str(),
-                        ToUtf8Lines(after).c_str());
-    }
+    void SyncCaption() { web_set_caption(Element(), ToUtf8Lines(FButton.Caption()).c_str()); }
 
     TButton& FButton;
 };

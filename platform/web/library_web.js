@@ -70,7 +70,37 @@ var webLibrary = {
 
     // The modal box: a dialog over the page, its buttons' identifiers
     // those of Windows (IDOK 1, IDYES 6, IDNO 7).
-    box: function(text, caption, yesNo, icon) {
+    // A caption's parts around the letter after a single "&": [before,
+    // letter, after]; "&&" shows one ampersand.
+    accelerated: function(caption) {
+      var parts = ['', '', ''], at = 0;
+      for (var i = 0; i < caption.length; ++i) {
+        if (caption[i] === '&' && i + 1 < caption.length) {
+          if (caption[i + 1] === '&') { parts[at] += '&'; ++i; continue; }
+          if (at === 0) { parts[1] = caption[++i]; at = 2; continue; }
+        }
+        parts[at] += caption[i];
+      }
+      return parts;
+    },
+
+    // Fills the element with the caption, its accelerator underlined.
+    showCaption: function(el, caption) {
+      var parts = WebDom.accelerated(caption);
+      el.textContent = parts[0];
+      if (!parts[1]) {
+        el.removeAttribute('aria-keyshortcuts');
+        return '';
+      }
+      var u = document.createElement('u');
+      u.textContent = parts[1];
+      el.appendChild(u);
+      el.appendChild(document.createTextNode(parts[2]));
+      el.setAttribute('aria-keyshortcuts', 'Alt+' + parts[1].toUpperCase());
+      return parts[1].toLowerCase();
+    },
+
+    box: function(text, caption, yes, no, icon) {
       return new Promise(function(resolve) {
         var dialog = document.createElement('dialog');
         dialog.className = 'box';
@@ -95,8 +125,9 @@ var webLibrary = {
         body.appendChild(message);
         var buttons = document.createElement('div');
         buttons.className = 'box-buttons';
-        var answers = yesNo ? [['Да', 6], ['Нет', 7]] : [['ОК', 1]];
-        var escape = yesNo ? 7 : 1;
+        var answers = no ? [[yes, 6], [no, 7]] : [[yes, 1]];
+        var escape = no ? 7 : 1;
+        var letters = {};
         var done = function(id) {
           dialog.close();
           dialog.remove();
@@ -106,7 +137,8 @@ var webLibrary = {
         answers.forEach(function(a) {
           var b = document.createElement('button');
           b.type = 'button';
-          b.textContent = a[0];
+          var letter = WebDom.showCaption(b, a[0]);
+          if (letter) letters[letter] = a[1];
           b.addEventListener('click', function() { done(a[1]); });
           buttons.appendChild(b);
         });
@@ -118,6 +150,13 @@ var webLibrary = {
         // Escape answers No (OK for a plain box); Tab stays in the box.
         dialog.addEventListener('cancel', function(e) { e.preventDefault(); done(escape); });
         dialog.addEventListener('keydown', function(e) {
+          // A button's letter answers, with Alt or without, as in a desktop's box.
+          var letter = e.key.length === 1 ? e.key.toLowerCase() : '';
+          if (!e.ctrlKey && !e.metaKey && letter in letters) {
+            e.preventDefault();
+            done(letters[letter]);
+            return;
+          }
           if (e.key !== 'Tab' || e.altKey || e.ctrlKey) return;
           var all = WebDom.tabbables(dialog);
           var at = all.indexOf(document.activeElement);
@@ -174,21 +213,10 @@ var webLibrary = {
     if (el) el.textContent = UTF8ToString(text);
   },
 
-  // A caption with its accelerator underlined: before, the letter, after.
-  web_set_caption: function(id, before, letter, after) {
+  // A caption with its accelerator ("&") underlined.
+  web_set_caption: function(id, caption) {
     var el = WebDom.node(id);
-    if (!el) return;
-    el.textContent = UTF8ToString(before);
-    var l = UTF8ToString(letter);
-    if (l) {
-      var u = document.createElement('u');
-      u.textContent = l;
-      el.appendChild(u);
-      el.appendChild(document.createTextNode(UTF8ToString(after)));
-      el.setAttribute('aria-keyshortcuts', 'Alt+' + l.toUpperCase());
-    } else {
-      el.removeAttribute('aria-keyshortcuts');
-    }
+    if (el) WebDom.showCaption(el, UTF8ToString(caption));
   },
 
   web_set_attr: function(id, name, value) {
@@ -287,10 +315,11 @@ var webLibrary = {
 
   web_pending: function() { return WebDom.queue.length; },
 
-  web_message_box: function(text, caption, yesNo, icon) {
+  web_message_box: function(text, caption, yes, no, icon) {
     var t = UTF8ToString(text), c = UTF8ToString(caption), i = UTF8ToString(icon);
+    var y = UTF8ToString(yes), n = UTF8ToString(no);
     return Asyncify.handleSleep(function(wakeUp) {
-      WebDom.box(t, c, yesNo, i).then(function(id) { queueMicrotask(function() { wakeUp(id); }); });
+      WebDom.box(t, c, y, n, i).then(function(id) { queueMicrotask(function() { wakeUp(id); }); });
     });
   },
 

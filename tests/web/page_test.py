@@ -101,15 +101,19 @@ class Closing(webpage.BrowserCase):
         p.answer_all([10, 10, 10])
         self.assertEqual(p.text("laFrontRank"), content()[1][rank_of(55) - 1][2])
 
-    def test_escape_answers_no_and_yes_ends_the_run(self):
+    def test_escape_and_the_letters_answer_the_box(self):
         p = self.open()
         p.start()
+        for key, alt in (("Escape", False), ("н", False), ("н", True)):
+            with self.subTest(key=key, alt=alt):
+                p.close_window()
+                self.assertEqual(p.d.execute_script(
+                    "return [...document.querySelectorAll('dialog.box[open] u')].map(u => u.textContent)"), ["Д", "Н"])
+                p.key(key, alt=alt)
+                self.assertIsNone(p.box())
+                self.assertEqual(p.question_on_screen(), 0)
         p.close_window()
-        p.key("Escape")
-        self.assertIsNone(p.box())
-        self.assertEqual(p.question_on_screen(), 0)
-        p.close_window()
-        p.answer_box("Да")
+        p.key("д")
         self.assertTrue(p.ended())
         self.assertEqual(p.d.execute_script("return document.getElementById('ended').textContent"), "Тест окончен.")
 
