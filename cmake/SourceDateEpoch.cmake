@@ -1,24 +1,37 @@
+# rudeness_latest_release(FILE PATTERN OUT): the first line of the release
+# record FILE (relative to the sources) that matches PATTERN, whose first
+# group is the version: it must be the project's. The groups go to OUT_1,
+# OUT_2 and so on.
+function(rudeness_latest_release file pattern out)
+  set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/${file})
+  file(STRINGS ${PROJECT_SOURCE_DIR}/${file} releases REGEX "${pattern}")
+  if(NOT releases)
+    message(FATAL_ERROR "${file}: no line like '${pattern}'")
+  endif()
+  list(GET releases 0 latest)
+  string(REGEX MATCH "${pattern}" latest "${latest}")
+  if(NOT CMAKE_MATCH_1 STREQUAL PROJECT_VERSION)
+    message(FATAL_ERROR "${file}: the latest release is ${CMAKE_MATCH_1}, the project is ${PROJECT_VERSION}")
+  endif()
+  foreach(i RANGE 1 ${CMAKE_MATCH_COUNT})
+    set(${out}_${i} "${CMAKE_MATCH_${i}}" PARENT_SCOPE)
+  endforeach()
+endfunction()
+
+# Debian's record of the release, and its version with the revision.
+rudeness_latest_release(debian/changelog "^rudeness-test \\(([^)-]+)(-[^)]*)?\\)" debian)
+set(RUDENESS_DEBIAN_VERSION "${debian_1}${debian_2}")
+
 # The date that reproducible outputs carry: SOURCE_DATE_EPOCH from the
 # environment when given, else the date of the latest entry of
 # debian/changelog, as Debian's own build takes it. The tree carries that
 # record whether it is a git checkout or a release tarball, so both build the
 # same bytes; the clock is never read. The entry's upstream version must be
-# the project's: a release prepared in one place and not the other stops here.
-set(changelog ${PROJECT_SOURCE_DIR}/debian/changelog)
-set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${changelog})
-file(STRINGS ${changelog} entries REGEX "^rudeness-test \\(")
-list(GET entries 0 latest)
-if(NOT latest MATCHES "^rudeness-test \\(([^)-]+)(-[^)]*)?\\)")
-  message(FATAL_ERROR "debian/changelog: no version in '${latest}'")
-endif()
-set(RUDENESS_DEBIAN_VERSION "${CMAKE_MATCH_1}${CMAKE_MATCH_2}")
-if(NOT CMAKE_MATCH_1 STREQUAL PROJECT_VERSION)
-  message(FATAL_ERROR "debian/changelog: the latest entry is ${CMAKE_MATCH_1}, the project is ${PROJECT_VERSION}")
-endif()
-
+# the project's (above): a release prepared in one place and not the other
+# stops here.
 set(RUDENESS_SOURCE_DATE_EPOCH "$ENV{SOURCE_DATE_EPOCH}")
 if(RUDENESS_SOURCE_DATE_EPOCH STREQUAL "")
-  file(STRINGS ${changelog} trailers REGEX "^ -- ")
+  file(STRINGS ${PROJECT_SOURCE_DIR}/debian/changelog trailers REGEX "^ -- ")
   list(GET trailers 0 trailer)
   # RFC 5322, as dpkg writes it: "Tue, 22 Dec 2026 12:00:00 +0000".
   if(NOT trailer MATCHES ", ([0-9]?[0-9]) ([A-Z][a-z][a-z]) ([0-9][0-9][0-9][0-9]) ([0-9][0-9]):([0-9][0-9]):([0-9][0-9]) ([+-])([0-9][0-9])([0-9][0-9])$")
