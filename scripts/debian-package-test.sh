@@ -18,7 +18,7 @@ mkdir -p "$work"
 work=$(cd "$work" && pwd)
 log=$work/log
 
-tree=$(git stash create)
+tree=$(git -c user.name=release -c user.email=release@localhost stash create)  # a commit of the tree; any identity will do
 [ -n "$tree" ] || tree=HEAD
 tarball=$(scripts/release-tarball.sh "$tree" "$work")
 name=$(basename "$tarball" .tar.gz)          # rudeness-test-1.0

@@ -22,7 +22,7 @@ log=$work.log
 rm -rf "$work"
 mkdir -p "$work/tarball"
 if git -C "$source" rev-parse --git-dir >/dev/null 2>&1; then
-    tree=$(git -C "$source" stash create)
+    tree=$(git -C "$source" -c user.name=release -c user.email=release@localhost stash create)  # a commit of the tree; any identity will do
     [ -n "$tree" ] || tree=HEAD
     tarball=$("$source/scripts/release-tarball.sh" "$tree" "$work/tarball")
     mv "$tarball" "$work/first.tar.gz"
