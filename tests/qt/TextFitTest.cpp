@@ -67,19 +67,10 @@ TEST_F(TextFit, LongAnswerShowsWhole) { ForLongAnswer(*this, ExpectWhole); }
 // Texts of one role side by side share one size: where one answer of a
 // question must be drawn smaller, the other two are drawn at its size.
 TEST_F(TextFit, AnswersOfAQuestionShareOneSize) {
-    RunCommand(THow::Click);
-    for (int q = 0; q < 6; ++q) {
-        ASSERT_EQ(QuestionOnScreen(), q);
-        std::vector<int> sizes;
-        for (TLabel* l : {W().laAnswer1, W().laAnswer2, W().laAnswer3}) {
-            ASSERT_FALSE(Shoot(*l).isNull());  // drawn, so its size is chosen
-            sizes.push_back(WidgetOf(*l)->font().pixelSize());
-        }
-        std::printf("question %d: answers at %d, %d, %d px\n", q + 1, sizes[0], sizes[1], sizes[2]);
-        EXPECT_EQ(sizes, std::vector<int>(3, sizes[0])) << "question " << q + 1;
-        Choose(*W().rbAnswer1);
-        RunCommand(THow::Click);
-    }
+    ExpectAnswersAtOneSize(*this, [](const TLabel& l) {
+        Shoot(l);  // drawn, so its size is chosen
+        return WidgetOf(l)->font().pixelSize();
+    });
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 // "MS Sans Serif": every label paints all the pixels its text has, at the
 // size its box allows.
 #include <cstdio>
+#include <cstdlib>
 
 #include "../window/EveryText.h"
 #include "PagePicture.h"
@@ -66,20 +67,11 @@ TEST_F(TextFit, LongAnswerShowsWhole) { ForLongAnswer(*this, ExpectWhole); }
 // Texts of one role side by side share one size: where one answer of a
 // question must be drawn smaller, the other two are drawn at its size.
 TEST_F(TextFit, AnswersOfAQuestionShareOneSize) {
-    RunCommand(THow::Click);
-    for (int q = 0; q < 6; ++q) {
-        ASSERT_EQ(QuestionOnScreen(), q);
-        std::vector<long> heights;
-        for (TLabel* l : {W().laAnswer1, W().laAnswer2, W().laAnswer3}) {
-            LOGFONTW lf{};
-            GetObjectW(win32::LabelFont(*l), sizeof lf, &lf);
-            heights.push_back(lf.lfHeight);
-        }
-        std::printf("question %d: answers at %ld, %ld, %ld\n", q + 1, heights[0], heights[1], heights[2]);
-        EXPECT_EQ(heights, std::vector<long>(3, heights[0])) << "question " << q + 1;
-        Choose(*W().rbAnswer1);
-        RunCommand(THow::Click);
-    }
+    ExpectAnswersAtOneSize(*this, [](const TLabel& l) {
+        LOGFONTW lf{};
+        GetObjectW(win32::LabelFont(l), sizeof lf, &lf);
+        return int(std::abs(lf.lfHeight));
+    });
 }
 
 }  // namespace
