@@ -36,18 +36,19 @@ run_case() (  # xkill|server start|question|result|box
     kill -0 "$prog_pid" 2>/dev/null || { echo "ended before the display went"; exit 1; }
     if [ "$1" = xkill ]; then xkill -id "$wid" >/dev/null; else kill "$desktop_x_pid"; fi
     wait_for_exit "$prog_pid" 10 || { echo "still running 10 s after"; exit 1; }
-    said "rudeness-test: the connection to the X display \"$DISPLAY\" broke"
+    said "rudeness-test: the connection to the X display \"$DISPLAY\" broke" "$exit_status" "$desktop_work/err"
 )
 
-# said LINE: the program has ended with exit code 1 and LINE alone on stderr.
+# said LINE STATUS FILE: the program ended with exit code STATUS and wrote
+# FILE on stderr; it must be 1, and LINE alone.
 said() {
-    lines=$(grep -c . "$desktop_work/err")
-    if [ "$exit_status" -ne 1 ] || [ "$lines" -ne 1 ] || [ "$(cat "$desktop_work/err")" != "$1" ]; then
-        echo "exit $exit_status, $lines lines on stderr:"
-        sed 's/^/    /' "$desktop_work/err"
+    lines=$(grep -c . "$3")
+    if [ "$2" -ne 1 ] || [ "$lines" -ne 1 ] || [ "$(cat "$3")" != "$1" ]; then
+        echo "exit $2, $lines lines on stderr:"
+        sed 's/^/    /' "$3"
         exit 1
     fi
-    cat "$desktop_work/err"
+    cat "$3"
 }
 
 # The compositor ends while the window shows (the start page: a headless
@@ -61,7 +62,8 @@ wayland_case() (
     kill -0 "$prog_pid" 2>/dev/null || { echo "ended before the compositor went"; cat "$desktop_work/err"; exit 1; }
     kill "$desktop_weston_pid"
     wait_for_exit "$prog_pid" 10 || { echo "still running 10 s after"; exit 1; }
-    said "rudeness-test: the connection to the Wayland display \"$WAYLAND_DISPLAY\" broke"
+    said "rudeness-test: the connection to the Wayland display \"$WAYLAND_DISPLAY\" broke" "$exit_status" \
+        "$desktop_work/err"
 )
 
 passed=0 failed=0
