@@ -66,6 +66,9 @@ wayland_case() (
         "$desktop_work/err"
 )
 
+# A build that starts no display server skips here, not in each case.
+(. "$here/../../scripts/desktop-session.sh" && skip_without_display) || exit
+
 passed=0 failed=0
 for state in start question result box; do
     for how in xkill server; do
