@@ -37,9 +37,7 @@ enum class TChange {
     TextPlacement,
     Checked,
     TabStop,
-    PageIndex,
     Default,
-    Icon,
     // The accessible name or description (TControl::AccessibleName).
     Accessible,
 };

@@ -62,10 +62,8 @@ public:
     TResourceStream(TModuleHandle instance, std::string_view resName, TResType type);
 
     std::int64_t Size() const { return std::int64_t(FBytes.size()); }
-    void SetPosition(std::int64_t position);
-    // Reads up to count bytes; returns how many were read.
-    std::int64_t Read(void* buffer, std::int64_t count);
-    // Reads exactly count bytes or throws EReadError.
+    // Reads exactly count bytes, going on from the last read, or throws
+    // EReadError and reads nothing.
     void ReadBuffer(void* buffer, std::int64_t count);
     // Reads what is left of the stream, all of it for a fresh one.
     AnsiString ReadAll();
