@@ -183,6 +183,11 @@ TEST(FormReader, FaultsNameTheOffenderAndLineAndLeaveNothingBuilt) {
         EXPECT_EQ(form.laOne, nullptr);
         EXPECT_EQ(form.bnGo, nullptr);
         EXPECT_EQ(form.acGo, nullptr);
+        // The form itself as it was.
+        EXPECT_EQ(form.Name(), "");
+        EXPECT_EQ(form.Caption(), "");
+        EXPECT_EQ(form.ClientWidth(), 0);
+        EXPECT_FALSE(form.OnCloseQuery);
     }
 }
 
