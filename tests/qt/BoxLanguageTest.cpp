@@ -2,7 +2,7 @@
 // also where the desktop's locale is another (the test runs under LANG=C).
 #include <QLocale>
 
-#include "../window/Pass.h"
+#include "Pass.h"
 
 using namespace platform;
 using namespace testing_support;

@@ -3,7 +3,7 @@
 // size its box allows.
 #include <cstdio>
 
-#include "../window/EveryText.h"
+#include "EveryText.h"
 #include "PagePicture.h"
 #include "platform/Win32Native.h"
 

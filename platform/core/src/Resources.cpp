@@ -8,16 +8,6 @@
 
 namespace platform {
 
-AnsiString ResTypeName(TResType type) {
-    switch (type) {
-        case RT_ICON: return "ICON";
-        case RT_STRING: return "STRING";
-        case RT_RCDATA: return "RCDATA";
-        case RT_GROUP_ICON: return "GROUP_ICON";
-        default: return std::to_string(type);
-    }
-}
-
 bool TResName::Matches(std::uint16_t id, const char* name) const {
     if (IsId()) return name == nullptr && id == Id();
     if (name == nullptr) return false;

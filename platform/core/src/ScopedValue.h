@@ -1,17 +1,23 @@
-// Sets a flag for a scope and resets it however the scope is left.
+// Gives a variable a value for a scope and puts the one it had back
+// however the scope is left: a flag while something runs, or the depth of
+// loops that nest.
 #pragma once
+
+#include <utility>
 
 namespace platform {
 
-class TFlagGuard {
+template <class T>
+class TScopedValue {
 public:
-    explicit TFlagGuard(bool& flag) : FFlag(flag) { FFlag = true; }
-    ~TFlagGuard() { FFlag = false; }
-    TFlagGuard(const TFlagGuard&) = delete;
-    TFlagGuard& operator=(const TFlagGuard&) = delete;
+    TScopedValue(T& variable, T value) : FVariable(variable), FOld(std::exchange(variable, std::move(value))) {}
+    ~TScopedValue() { FVariable = std::move(FOld); }
+    TScopedValue(const TScopedValue&) = delete;
+    TScopedValue& operator=(const TScopedValue&) = delete;
 
 private:
-    bool& FFlag;
+    T& FVariable;
+    T FOld;
 };
 
 }  // namespace platform

@@ -8,17 +8,9 @@
 #include <variant>
 
 #include "platform/Classes.h"
+#include "platform/ResTypes.h"
 
 namespace platform {
-
-using TResType = std::uint16_t;
-inline constexpr TResType RT_ICON = 3;
-inline constexpr TResType RT_STRING = 6;
-inline constexpr TResType RT_RCDATA = 10;
-inline constexpr TResType RT_GROUP_ICON = 14;
-
-// Names a resource type in messages: "RCDATA", "STRING", or its number.
-AnsiString ResTypeName(TResType type);
 
 // A resource's name: an integer identifier or a string (matched without
 // regard to case, as module resources are).
