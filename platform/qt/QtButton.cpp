@@ -34,6 +34,10 @@ public:
     }
 
 protected:
+    // A new page renames and redescribes the button that showed it: with
+    // the focus still here (a click, Space), that is the page to be read.
+    bool AnnouncesNewContent() const override { return true; }
+
     void Sync(TChange what) override {
         if (what == TChange::Caption) Button()->setText(ToQString(FButton.Caption()));
         if (what == TChange::Default) Button()->setDefault(FButton.Default());
