@@ -4,6 +4,7 @@
 // names while that has the focus.
 #include <QApplication>
 #include <QFocusEvent>
+#include <QKeyEvent>
 #include <QFontMetrics>
 #include <QLabel>
 #include <QPainter>
@@ -85,6 +86,15 @@ protected:
         if (watched == FControl && (event->type() == QEvent::FocusIn || event->type() == QEvent::FocusOut)) {
             FByKeyboard = event->type() == QEvent::FocusIn && TLastInput::WasKey();
             update();
+        }
+        // Tab is a keyboard move even where it leaves the focus on the same
+        // control (the only Tab stop): no focus event then says so.
+        if (watched == FControl && event->type() == QEvent::KeyPress) {
+            const int key = static_cast<QKeyEvent*>(event)->key();
+            if ((key == Qt::Key_Tab || key == Qt::Key_Backtab) && !FByKeyboard) {
+                FByKeyboard = true;
+                update();
+            }
         }
         return QLabel::eventFilter(watched, event);
     }

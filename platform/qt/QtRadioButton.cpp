@@ -9,6 +9,8 @@
 #include <QApplication>
 #include <QKeyEvent>
 #include <QRadioButton>
+#include <QStyleOptionButton>
+#include <QStylePainter>
 
 #include "QtControlPeer.h"
 #include "QtText.h"
@@ -42,6 +44,17 @@ public:
     }
 
 protected:
+    // The circle alone, in the state the style gives it (focus included):
+    // the focus frame, which a caption-less button would draw around the
+    // circle, is the label's to draw around the answer's text.
+    void paintEvent(QPaintEvent*) override {
+        QStylePainter painter(this);
+        QStyleOptionButton option;
+        initStyleOption(&option);
+        option.rect = style()->subElementRect(QStyle::SE_RadioButtonIndicator, &option, this);
+        painter.drawPrimitive(QStyle::PE_IndicatorRadioButton, option);
+    }
+
     // Qt would toggle the state itself; the core decides and tells the peer.
     void nextCheckState() override {
         Application->Dispatch([this] { FRadio.UserCheck(); });
