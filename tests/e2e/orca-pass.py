@@ -72,10 +72,10 @@ def wait_for_speech(start, quiet=0.8, at_most=6.0):
     return seen
 
 
-def step(name, action):
+def step(name, action, at_most=6.0):
     start = len(read_log())
     action()
-    said = wait_for_speech(start)
+    said = wait_for_speech(start, at_most=at_most)
     print("     %s: %s" % (name, " | ".join(said)), flush=True)
     repeated = sorted({u for u in said if said.count(u) > 1})
     check(not repeated, "%s: nothing said twice %s" % (name, repeated or ""))
@@ -247,7 +247,7 @@ def mouse_pass():
         rs = wait_for(radios, "question %d" % number)
         # Orca takes the clicked object for the focus as the button goes
         # down, and says nothing of it: the user knows what they clicked.
-        step("question %d, click on answer 2" % number, click(rs[1]))
+        step("question %d, click on answer 2" % number, click(rs[1]), at_most=1.2)
         if number < 6:
             question_step("question %d, click on Ответить" % number, click_button, number + 1)
     said = step("question 6, click on Ответить", click_button)
