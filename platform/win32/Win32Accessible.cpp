@@ -53,8 +53,8 @@ void TAccessibility::Annotate(HWND hwnd, const std::wstring& name, const std::ws
         services->ClearHwndProps(hwnd, DWORD(OBJID_CLIENT), CHILDID_SELF, &PROPID_ACC_ROLE, 1);
         return;
     }
-    VARIANT value;
-    VariantInit(&value);
+    // Filled by hand: VariantInit would bring in oleaut32.dll for nothing.
+    VARIANT value{};
     value.vt = VT_I4;
     value.lVal = role;
     services->SetHwndProp(hwnd, DWORD(OBJID_CLIENT), CHILDID_SELF, PROPID_ACC_ROLE, value);
