@@ -5,7 +5,7 @@
 // - A label that names a caption-less control is a <label> holding that
 //   control's element, so a click on the text reaches the control and the
 //   text is read once, as the control's name.
-// - A label that describes a radio group names the group.
+// - A label that labels a radio group names the group.
 // - The headings and the labels that describe a control are what a change
 //   of page announces.
 #include <algorithm>
@@ -28,7 +28,7 @@ const char* TagOf(const TLabel& label) {
 
 bool Announces(const TLabel& label) {
     return !label.ShadowOf() && !label.FocusControl() &&
-           (label.IsHeading() || label.Describes() || label.DescribesGroupOf());
+           (label.IsHeading() || label.Describes() || label.LabelsGroupOf());
 }
 
 class TLabelPeer final : public TWebPeer {
@@ -41,7 +41,7 @@ public:
             SetAttribute("aria-hidden", "true");
             SetAttribute("data-shadow", "true");
         }
-        if (TRadioButton* group = label.DescribesGroupOf())
+        if (TRadioButton* group = label.LabelsGroupOf())
             if (int page = ElementOf(group->Parent() ? group->Parent() : label.Parent())) {
                 web_set_attr(page, "role", "radiogroup");
                 web_set_attr(page, "aria-labelledby", cp1251::ToUtf8(label.Name()).c_str());
