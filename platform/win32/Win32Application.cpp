@@ -1,10 +1,12 @@
 // The application's Win32 side: window classes, the message loop with its
-// idle processing, message boxes, the screen's density, and the COM
-// apartment that the accessibility annotations need.
+// idle processing, message boxes, the screen's density, the COM apartment
+// that the accessibility annotations need, and the mutex that says the
+// program runs.
 #include "Win32Accessible.h"
 #include "Win32Handles.h"
 #include "Win32Peer.h"
 #include "Win32Text.h"
+#include "platform/Win32Native.h"
 
 namespace platform::win32 {
 
@@ -102,6 +104,9 @@ private:
     TWindowClass FFormClass{kFormClass, nullptr};
     TWindowClass FPanelClass{kPanelClass, nullptr};
     bool FQuit = false;
+    // Held until the process ends. Without it the program runs all the
+    // same; only the installer cannot see it, so a failure is no error.
+    TKernelHandle FRunning{CreateMutexW(nullptr, FALSE, kRunningMutex)};
 };
 
 }  // namespace
