@@ -2,14 +2,20 @@
 """The installer under wine, as a user without administrator rights runs it:
   installer-test.py INSTALLER ZIP RUN_AND_CLOSE WINE_RUN [ARGS...]
 /S installs for the current user: the files (the executable the same bytes as
-the zip's), a Start-menu shortcut "Тест" to the installed executable with its
-icon, and an entry in the list of installed programs. The installed program
-starts and closes. /S on the uninstaller removes all of it again.
+the zip's, a read-me of its own), a Start-menu shortcut "Тест" to the
+installed executable with its icon, and an entry in the list of installed
+programs. The installed program starts and closes. While it runs, neither the
+installer nor the uninstaller changes anything and both fail. The entry's
+quiet uninstall command returns once all of it is gone; the uninstaller
+started as a user types it removes it all too. Nothing is left in the
+temporary folder, and wine writes no menu entry for the host.
 """
 import os
+import shlex
 import struct
 import subprocess
 import sys
+import tempfile
 import time
 import zipfile
 from pathlib import Path
@@ -69,15 +75,22 @@ def registry_values(text):
 
 
 class Wine:
-    def __init__(self, command, work):
-        self.command, self.work = command, work
+    def __init__(self, command, work, env):
+        self.command, self.work, self.env = command, work, env
 
     def run(self, *args, check=True):
         return subprocess.run([*self.command, *args], check=check, stdin=subprocess.DEVNULL,
-                              capture_output=True, timeout=120)
+                              capture_output=True, timeout=120, env=self.env)
+
+    def start(self, *args):
+        return subprocess.Popen([*self.command, *args], stdin=subprocess.DEVNULL, stdout=subprocess.DEVNULL,
+                                stderr=subprocess.DEVNULL, env=self.env)
 
     def windows_path(self, path):
         return self.run("winepath", "-w", str(path)).stdout.decode().strip()
+
+    def unix_path(self, path):
+        return Path(self.run("winepath", "-u", path).stdout.decode().strip())
 
     def exported_key(self):
         """The uninstall entry's values, or None when there is none."""
@@ -104,16 +117,68 @@ def step(what):
 START = time.monotonic()
 
 
+def installed_state(folder, link, wine):
+    """Everything an install leaves: each file's bytes, the shortcut's, the entry."""
+    files = {p.name: p.read_bytes() for p in sorted(folder.iterdir())} if folder.is_dir() else None
+    return files, link.read_bytes() if link.exists() else None, wine.exported_key()
+
+
+def quiet_uninstall_command(entry):
+    """The entry's QuietUninstallString as a deployment tool runs it: the quoted
+    program, then its arguments (_?= takes the rest of the line)."""
+    program, _, rest = entry["QuietUninstallString"].partition('" ')
+    head, _, tail = rest.partition("_?=")
+    return [program.lstrip('"'), *shlex.split(head), "_?=" + tail] if tail else [program.lstrip('"'), *shlex.split(rest)]
+
+
+class RunningProgram:
+    """The installed program on the prefix's display, until closed as the
+    desktop closes it."""
+
+    def __init__(self, wine, exe, display):
+        self.wine, self.display = wine, display
+        self.process = wine.start(str(exe))
+        self.window = None
+        wait_until(self._find_window, 30)
+
+    def _find_window(self):
+        found = subprocess.run(["xdotool", "search", "--onlyvisible", "--name", "^Тест$"], capture_output=True,
+                               env={**os.environ, "DISPLAY": self.display})
+        self.window = found.stdout.split()[0].decode() if found.stdout.split() else None
+        return self.window is not None
+
+    def close(self):
+        if self.window:
+            subprocess.run(["wmctrl", "-i", "-c", self.window], env={**os.environ, "DISPLAY": self.display})
+        try:
+            self.process.wait(timeout=30)
+        except subprocess.TimeoutExpired:
+            self.process.kill()
+            self.process.wait()
+            return False
+        return self.process.returncode == 0
+
+
 def main():
     installer, zip_path, run_and_close = sys.argv[1:4]
-    wine = Wine(sys.argv[4:], Path(os.environ.get("TMPDIR", "/tmp")) / f"installer-test.{os.getpid()}")
-    wine.work.mkdir(parents=True, exist_ok=True)
-    prefix = Path(sys.argv[sys.argv.index("--prefix") + 1] if "--prefix" in sys.argv else
+    with tempfile.TemporaryDirectory(prefix="installer-test.") as work:
+        return run(installer, zip_path, run_and_close, sys.argv[4:], Path(work))
+
+
+def run(installer, zip_path, run_and_close, command, work):
+    # Where wine's menu builder would write the host's menu entry: it must not.
+    xdg = {"XDG_DATA_HOME": work / "xdg-data", "XDG_CONFIG_HOME": work / "xdg-config"}
+    for d in xdg.values():
+        d.mkdir()
+    wine = Wine(command, work, {**os.environ, **{k: str(v) for k, v in xdg.items()}})
+    prefix = Path(command[command.index("--prefix") + 1] if "--prefix" in command else
                   Path(__file__).resolve().parents[2] / "build/windows/wine")
+    display = os.environ.get("DISPLAY") or ":" + (prefix / ".xvfb-display").read_text().strip()
     users = [u for u in (prefix / "drive_c/users").iterdir() if u.name != "Public"]
     home = users[0]
     folder = home / "AppData/Local/Programs/rudeness-test"
     link = home / "AppData/Roaming/Microsoft/Windows/Start Menu/Programs/Тест.lnk"
+    temp = wine.unix_path(wine.run("cmd", "/c", "echo", "%TEMP%").stdout.decode().strip())
 
     # A run that failed half-way may have left its install.
     if (folder / "Uninstall.exe").exists():
@@ -122,15 +187,27 @@ def main():
     if folder.exists() or link.exists() or wine.exported_key() is not None:
         print("FAIL: an earlier install is still there and does not uninstall")
         return 1
+    temp_before = set(os.listdir(temp)) if temp.is_dir() else set()
+
+    def temp_clean():
+        return (set(os.listdir(temp)) if temp.is_dir() else set()) <= temp_before
 
     step("installing")
-    wine.run(installer, "/S")
+    installed = wine.run(installer, "/S", check=False)
+    check(installed.returncode == 0, f"/S exits with {installed.returncode}")
     for f in FILES:
         check((folder / f).is_file(), f"not installed: {folder / f}")
     with zipfile.ZipFile(zip_path) as z:
         zipped = next(z.read(n) for n in z.namelist() if n.endswith("/rudeness-test.exe"))
+        zipped_readme = next(z.read(n) for n in z.namelist() if n.endswith("/README.txt"))
     exe = folder / "rudeness-test.exe"
     check(exe.is_file() and exe.read_bytes() == zipped, "the installed executable differs from the zip's")
+    readme = folder / "README.txt"
+    if readme.is_file():
+        text = readme.read_bytes().decode("utf-8-sig")
+        check(readme.read_bytes() != zipped_readme and "Uninstall.exe" in text and "«Удалить»" in text
+              and "Удалите папку" not in text and "Распакуйте" not in text,
+              f"the installed README.txt does not say how to uninstall:\n{text}")
 
     exe_win = wine.windows_path(exe)
     if check(link.is_file(), f"no shortcut {link}"):
@@ -141,34 +218,91 @@ def main():
         check(strings.get("workdir") == wine.windows_path(folder), f"shortcut starts in {strings.get('workdir')}")
 
     entry = wine.exported_key()
-    if check(entry is not None, f"no uninstall entry {KEY}"):
-        size_kib = sum((folder / f).stat().st_size for f in FILES if (folder / f).exists()) // 1024
-        expected = {"DisplayName": "Тест", "DisplayIcon": exe_win + ",0", "Publisher": PUBLISHER,
-                    "DisplayVersion": "1.0", "InstallLocation": wine.windows_path(folder),
-                    "UninstallString": f'"{wine.windows_path(folder / "Uninstall.exe")}"'}
-        for name, value in expected.items():
-            check(entry.get(name) == value, f"uninstall entry: {name} is {entry.get(name)!r}, not {value!r}")
-        check(abs(entry.get("EstimatedSize", -100) - size_kib) <= len(FILES),
-              f"uninstall entry: EstimatedSize {entry.get('EstimatedSize')} KiB for {size_kib} KiB of files")
+    if not check(entry is not None, f"no uninstall entry {KEY}"):
+        return report()
+    size_kib = sum((folder / f).stat().st_size for f in FILES if (folder / f).exists()) // 1024
+    folder_win = wine.windows_path(folder)
+    uninstaller_win = wine.windows_path(folder / "Uninstall.exe")
+    # Today's date, or yesterday's if the day changed meanwhile.
+    today = {time.strftime("%Y%m%d", time.localtime(time.time() - s)) for s in (0, 600)}
+    expected = {"DisplayName": "Тест", "DisplayIcon": exe_win + ",0", "Publisher": PUBLISHER,
+                "DisplayVersion": "1.0", "InstallLocation": folder_win,
+                "UninstallString": f'"{uninstaller_win}" _?={folder_win}',
+                "QuietUninstallString": f'"{uninstaller_win}" /S _?={folder_win}'}
+    for name, value in expected.items():
+        check(entry.get(name) == value, f"uninstall entry: {name} is {entry.get(name)!r}, not {value!r}")
+    check(abs(entry.get("EstimatedSize", -100) - size_kib) <= len(FILES),
+          f"uninstall entry: EstimatedSize {entry.get('EstimatedSize')} KiB for {size_kib} KiB of files")
+    check(entry.get("InstallDate") in today, f"uninstall entry: InstallDate {entry.get('InstallDate')!r}, not {today}")
+    check(str(entry.get("HelpLink", "")).startswith(("https://", "http://")),
+          f"uninstall entry: HelpLink {entry.get('HelpLink')!r}")
+    quiet = quiet_uninstall_command(entry)
 
     step("starting the installed program")
     started = subprocess.run([run_and_close, *wine.command, str(exe)], capture_output=True, timeout=120)
     check(started.returncode == 0,
           f"the installed program did not start and close: {started.stdout.decode()} {started.stderr.decode()}")
 
-    step("uninstalling")
-    # The uninstaller runs on from a copy of itself in the temporary folder.
+    step("installing and uninstalling while the program runs")
+    # Marks that a write of the installer would undo.
+    with readme.open("ab") as f:
+        f.write(b"\r\nmarked by the test\r\n")
+    wine.run("reg", "add", KEY, "/v", "DisplayVersion", "/d", "0.9", "/f")
+    before = installed_state(folder, link, wine)
+    program = RunningProgram(wine, exe, display)
+    if check(program.window is not None, "the installed program shows no window"):
+        for what, args in (("the quiet uninstall command", quiet),
+                           ("the installer's /S", [installer, "/S"])):
+            result = wine.run(*args, check=False)
+            check(result.returncode != 0, f"{what} exits with 0 while the program runs")
+            check(installed_state(folder, link, wine) == before, f"{what} changed the install while the program runs")
+        # As a user types it, the uninstaller hands over to a copy of itself
+        # and returns at once; the copy refuses in its turn, and goes.
+        wine.run(str(folder / "Uninstall.exe"), "/S", check=False)
+        check(wait_until(temp_clean, 10), f"left in the temporary folder: {sorted(set(os.listdir(temp)) - temp_before)}")
+        check(installed_state(folder, link, wine) == before, "Uninstall.exe /S changed the install while the program runs")
+    check(program.close(), "the installed program did not close cleanly")
+
+    step("installing over the closed program")
+    installed = wine.run(installer, "/S", check=False)
+    check(installed.returncode == 0, f"/S over an install exits with {installed.returncode}")
+    check(b"marked by the test" not in readme.read_bytes(), "/S over an install left README.txt as it was")
+    check((wine.exported_key() or {}).get("DisplayVersion") == "1.0", "/S over an install left the entry as it was")
+
+    step("uninstalling by the entry's quiet command")
+    uninstalled = wine.run(*quiet, check=False)
+    check(uninstalled.returncode == 0, f"the quiet uninstall command exits with {uninstalled.returncode}")
+    # When it returns: the program, its shortcut and its entry are gone; the
+    # uninstaller's own file and the folder go once it has ended.
+    left = [f for f in FILES if f != "Uninstall.exe" and (folder / f).exists()]
+    check(not left, f"the quiet uninstall command returned before removing {left}")
+    check(not link.exists(), "the quiet uninstall command returned before removing the shortcut")
+    check(wine.exported_key() is None, "the quiet uninstall command returned before removing the entry")
+    check(wait_until(lambda: not folder.exists(), 10),
+          f"left after uninstalling: {sorted(p.name for p in folder.iterdir()) if folder.exists() else []}")
+    check(wait_until(temp_clean, 10), f"left in the temporary folder: {sorted(set(os.listdir(temp)) - temp_before)}")
+
+    step("installing again, uninstalling as a user types it")
+    wine.run(installer, "/S")
     wine.run(str(folder / "Uninstall.exe"), "/S")
     check(wait_until(lambda: not folder.exists()),
-          f"left after uninstalling: {sorted(p.name for p in folder.iterdir()) if folder.exists() else []}")
-    check(not link.exists(), "the shortcut is left after uninstalling")
-    check(wine.exported_key() is None, "the uninstall entry is left after uninstalling")
+          f"left after Uninstall.exe /S: {sorted(p.name for p in folder.iterdir()) if folder.exists() else []}")
+    check(not link.exists(), "the shortcut is left after Uninstall.exe /S")
+    check(wine.exported_key() is None, "the uninstall entry is left after Uninstall.exe /S")
+    check(wait_until(temp_clean, 10), f"left in the temporary folder: {sorted(set(os.listdir(temp)) - temp_before)}")
 
+    written = [str(p.relative_to(work)) for d in xdg.values() for p in d.rglob("*")]
+    check(not written, f"wine's menu builder wrote {written}")
     step("done")
+    if not failures:
+        print(f"installed to {exe_win}, shortcut, entry of {entry.get('EstimatedSize')} KiB; ran; refused while it ran;"
+              " all removed, by the quiet command before it returned")
+    return report()
+
+
+def report():
     for f in failures:
         print("FAIL:", f)
-    if not failures:
-        print(f"installed to {exe_win}, shortcut, entry of {entry.get('EstimatedSize')} KiB; ran; all removed")
     return 1 if failures else 0
 
 
