@@ -18,12 +18,13 @@ target_link_options(rudeness-test PRIVATE -Wl,--no-insert-timestamp)
 
 # The read-me and the licence as Notepad reads them: CR LF, UTF-8 with BOM
 # (the read-me's source carries the BOM). The zip's read-me and the
-# installer's differ in how the program is started and removed.
-set(RUDENESS_README_START "Установка не нужна. Распакуйте архив в любую папку и запустите\nrudeness-test.exe.")
+# installer's differ in how the program is started and removed (their line
+# breaks CR LF already: NEWLINE_STYLE converts only the template's).
+set(RUDENESS_README_START "Установка не нужна. Распакуйте архив в любую папку и запустите\r\nrudeness-test.exe.")
 set(RUDENESS_README_REMOVE "Удалите папку с программой.")
 configure_file(${windows_dir}/README.txt.in ${CMAKE_BINARY_DIR}/package/README.txt @ONLY NEWLINE_STYLE CRLF)
-set(RUDENESS_README_START "Программа установлена в папку %LOCALAPPDATA%\\Programs\\rudeness-test (или\nв выбранную при установке) и запускается ярлыком «Тест» в меню «Пуск».")
-set(RUDENESS_README_REMOVE "Закройте программу и удалите её, как любую другую: «Параметры» →\n«Приложения» (в Windows 7: «Панель управления» → «Программы и\nкомпоненты») → «Тест» → «Удалить». Или запустите Uninstall.exe из папки\nпрограммы.")
+set(RUDENESS_README_START "Программа установлена в папку %LOCALAPPDATA%\\Programs\\rudeness-test (или\r\nв выбранную при установке) и запускается ярлыком «Тест» в меню «Пуск».")
+set(RUDENESS_README_REMOVE "Закройте программу и удалите её, как любую другую: «Параметры» →\r\n«Приложения» (в Windows 7: «Панель управления» → «Программы и\r\nкомпоненты») → «Тест» → «Удалить». Или запустите Uninstall.exe из папки\r\nпрограммы.")
 configure_file(${windows_dir}/README.txt.in ${CMAKE_BINARY_DIR}/package/installer/README.txt @ONLY NEWLINE_STYLE CRLF)
 unset(RUDENESS_README_START)
 unset(RUDENESS_README_REMOVE)

@@ -1,11 +1,13 @@
 #!/usr/bin/env python3
 """The installer under wine, as a user without administrator rights runs it:
-  installer-test.py INSTALLER ZIP RUN_AND_CLOSE WINE_RUN [ARGS...]
+  installer-test.py INSTALLER ZIP RUN_AND_CLOSE WINDOW_TOOL WINE_RUN [ARGS...]
 /S installs for the current user: the files (the executable the same bytes as
 the zip's, a read-me of its own), a Start-menu shortcut "Тест" to the
 installed executable with its icon, and an entry in the list of installed
 programs. The installed program starts and closes. While it runs, neither the
-installer nor the uninstaller changes anything and both fail. The entry's
+installer nor the uninstaller changes anything and both fail; the wizard (its
+licence page with "Далее", no "Принимаю") asks to close it, and installs once
+it is closed. The entry's
 quiet uninstall command returns once all of it is gone; the uninstaller
 started as a user types it removes it all too. Nothing is left in the
 temporary folder, and wine writes no menu entry for the host.
@@ -136,8 +138,9 @@ class RunningProgram:
     desktop closes it."""
 
     def __init__(self, wine, exe, display):
+        """Starts exe, or with None takes the window that something else started."""
         self.wine, self.display = wine, display
-        self.process = wine.start(str(exe))
+        self.process = wine.start(str(exe)) if exe else None
         self.window = None
         wait_until(self._find_window, 30)
 
@@ -150,6 +153,8 @@ class RunningProgram:
     def close(self):
         if self.window:
             subprocess.run(["wmctrl", "-i", "-c", self.window], env={**os.environ, "DISPLAY": self.display})
+        if not self.process:
+            return wait_until(lambda: not self._find_window(), 30)
         try:
             self.process.wait(timeout=30)
         except subprocess.TimeoutExpired:
@@ -159,13 +164,61 @@ class RunningProgram:
         return self.process.returncode == 0
 
 
+class Wizard:
+    """The installer's wizard as a user goes through it, read and pressed with
+    the window tool."""
+    NEXT, CANCEL, RETRY = 1, 2, 4
+
+    def __init__(self, wine, tool, installer):
+        self.wine, self.tool = wine, tool
+        self.process = wine.start(installer)
+        self.welcome = wait_until(lambda: "Вас приветствует" in self.texts(), 30)
+
+    def windows(self):
+        """Visible top-level windows: (enabled, title, [(id, class, text)])."""
+        out = self.wine.run(self.tool, "list", check=False).stdout.decode("utf-8", "replace")
+        found = []
+        for line in out.splitlines():
+            fields = line.split("\t")
+            if fields[0] == "window" and len(fields) == 3:
+                found.append((fields[1] == "1", fields[2].strip(), []))
+            elif fields[0] == "" and len(fields) == 4 and found:
+                found[-1][2].append((int(fields[1]), fields[2], fields[3].strip()))
+        return found
+
+    def texts(self, title_start="Установка"):
+        """The texts of the enabled window whose title begins so, once it shows."""
+        shown = []
+
+        def find():
+            shown[:] = [c for enabled, title, controls in self.windows() if enabled and title.startswith(title_start)
+                        for c in controls]
+            return bool(shown)
+        wait_until(find, 20)
+        return " ".join(text for _, _, text in shown)
+
+    def press(self, control, until):
+        """Presses a control, then waits until a text shows."""
+        self.wine.run(self.tool, "press", str(control), check=False)
+        return wait_until(lambda: until in self.texts(), 20)
+
+    def wait(self):
+        try:
+            self.process.wait(timeout=30)
+        except subprocess.TimeoutExpired:
+            self.process.kill()
+            self.process.wait()
+            return None
+        return self.process.returncode
+
+
 def main():
-    installer, zip_path, run_and_close = sys.argv[1:4]
+    installer, zip_path, run_and_close, tool = sys.argv[1:5]
     with tempfile.TemporaryDirectory(prefix="installer-test.") as work:
-        return run(installer, zip_path, run_and_close, sys.argv[4:], Path(work))
+        return run(installer, zip_path, run_and_close, tool, sys.argv[5:], Path(work))
 
 
-def run(installer, zip_path, run_and_close, command, work):
+def run(installer, zip_path, run_and_close, tool, command, work):
     # Where wine's menu builder would write the host's menu entry: it must not.
     xdg = {"XDG_DATA_HOME": work / "xdg-data", "XDG_CONFIG_HOME": work / "xdg-config"}
     for d in xdg.values():
@@ -204,6 +257,7 @@ def run(installer, zip_path, run_and_close, command, work):
     check(exe.is_file() and exe.read_bytes() == zipped, "the installed executable differs from the zip's")
     readme = folder / "README.txt"
     if readme.is_file():
+        check(b"\n" not in readme.read_bytes().replace(b"\r\n", b""), "README.txt: a line break other than CR LF")
         text = readme.read_bytes().decode("utf-8-sig")
         check(readme.read_bytes() != zipped_readme and "Uninstall.exe" in text and "«Удалить»" in text
               and "Удалите папку" not in text and "Распакуйте" not in text,
@@ -244,10 +298,17 @@ def run(installer, zip_path, run_and_close, command, work):
           f"the installed program did not start and close: {started.stdout.decode()} {started.stderr.decode()}")
 
     step("installing and uninstalling while the program runs")
-    # Marks that a write of the installer would undo.
-    with readme.open("ab") as f:
-        f.write(b"\r\nmarked by the test\r\n")
-    wine.run("reg", "add", KEY, "/v", "DisplayVersion", "/d", "0.9", "/f")
+    def mark():
+        """Marks that a write of the installer undoes."""
+        with readme.open("ab") as f:
+            f.write(b"\r\nmarked by the test\r\n")
+        wine.run("reg", "add", KEY, "/v", "DisplayVersion", "/d", "0.9", "/f")
+
+    def marks_undone(what):
+        check(b"marked by the test" not in readme.read_bytes(), f"{what} left README.txt as it was")
+        check((wine.exported_key() or {}).get("DisplayVersion") == "1.0", f"{what} left the entry as it was")
+
+    mark()
     before = installed_state(folder, link, wine)
     program = RunningProgram(wine, exe, display)
     if check(program.window is not None, "the installed program shows no window"):
@@ -261,13 +322,39 @@ def run(installer, zip_path, run_and_close, command, work):
         wine.run(str(folder / "Uninstall.exe"), "/S", check=False)
         check(wait_until(temp_clean, 10), f"left in the temporary folder: {sorted(set(os.listdir(temp)) - temp_before)}")
         check(installed_state(folder, link, wine) == before, "Uninstall.exe /S changed the install while the program runs")
-    check(program.close(), "the installed program did not close cleanly")
+
+        step("the wizard while the program runs: cancelled")
+        wizard = Wizard(wine, tool, installer)
+        check(wizard.welcome, f"the wizard shows no welcome page: {wizard.texts()}")
+        if check(wizard.press(Wizard.NEXT, "лицензии MIT"), f"no licence page: {wizard.texts()}"):
+            page = wizard.texts()
+            check("&Далее >" in page and "Принимаю" not in page, f"the licence page asks to accept it: {page}")
+        wizard.press(Wizard.NEXT, "Выбор папки установки")
+        if check(wizard.press(Wizard.NEXT, "сейчас запущена"), f"installing while the program runs: {wizard.texts()}"):
+            check(wizard.press(Wizard.CANCEL, "Установка прервана"), f"cancelled, the wizard shows {wizard.texts()}")
+        wine.run(tool, "press", str(Wizard.CANCEL), check=False)
+        check(wizard.wait() is not None, "the cancelled wizard does not close")
+        check(installed_state(folder, link, wine) == before, "the cancelled wizard changed the install")
+
+        step("the wizard while the program runs: retried once it is closed")
+        wizard = Wizard(wine, tool, installer)
+        for page in ("лицензии MIT", "Выбор папки установки", "сейчас запущена"):
+            check(wizard.press(Wizard.NEXT, page), f"the wizard shows {wizard.texts()}, not {page}")
+        check(program.close(), "the installed program did not close cleanly")
+        check(wizard.press(Wizard.RETRY, "Завершение работы мастера"), f"retried, the wizard shows {wizard.texts()}")
+        marks_undone("the wizard, retried,")
+        # "Готово" starts the program, as the finish page offers.
+        wine.run(tool, "press", str(Wizard.NEXT), check=False)
+        check(wizard.wait() == 0, "the wizard does not end with exit code 0")
+        check(RunningProgram(wine, None, display).close(), "the finish page does not start the program")
+    else:
+        program.close()
 
     step("installing over the closed program")
+    mark()
     installed = wine.run(installer, "/S", check=False)
     check(installed.returncode == 0, f"/S over an install exits with {installed.returncode}")
-    check(b"marked by the test" not in readme.read_bytes(), "/S over an install left README.txt as it was")
-    check((wine.exported_key() or {}).get("DisplayVersion") == "1.0", "/S over an install left the entry as it was")
+    marks_undone("/S over an install")
 
     step("uninstalling by the entry's quiet command")
     uninstalled = wine.run(*quiet, check=False)
