@@ -112,6 +112,16 @@ def wait_until(condition, seconds=30):
     return True
 
 
+def exit_code(process, seconds=30):
+    """The process's exit code once it has ended; None if it had to be killed."""
+    try:
+        return process.wait(timeout=seconds)
+    except subprocess.TimeoutExpired:
+        process.kill()
+        process.wait()
+        return None
+
+
 def step(what):
     print(f"{time.monotonic() - START:6.1f} s  {what}", flush=True)
 
@@ -155,13 +165,7 @@ class RunningProgram:
             subprocess.run(["wmctrl", "-i", "-c", self.window], env={**os.environ, "DISPLAY": self.display})
         if not self.process:
             return wait_until(lambda: not self._find_window(), 30)
-        try:
-            self.process.wait(timeout=30)
-        except subprocess.TimeoutExpired:
-            self.process.kill()
-            self.process.wait()
-            return False
-        return self.process.returncode == 0
+        return exit_code(self.process) == 0
 
 
 class Wizard:
@@ -203,13 +207,7 @@ class Wizard:
         return wait_until(lambda: until in self.texts(), 20)
 
     def wait(self):
-        try:
-            self.process.wait(timeout=30)
-        except subprocess.TimeoutExpired:
-            self.process.kill()
-            self.process.wait()
-            return None
-        return self.process.returncode
+        return exit_code(self.process)
 
 
 def main():
