@@ -1,6 +1,5 @@
-// A push button. Its caption's ampersand gives Qt's Alt accelerator; a
-// click, Space or the accelerator reaches the core's Click.
-#include <QKeyEvent>
+// A push button. Its caption's ampersand underlines the accelerator, which
+// the form's keyboard matches; a click or Space reaches the core's Click.
 #include <QPushButton>
 
 #include "QtControlPeer.h"
@@ -10,24 +9,11 @@
 namespace platform::qt {
 
 namespace {
-// Qt's default button clicks on every Enter it gets, the auto-repeats of a
-// held key too; here they do nothing.
-class TPushWidget final : public QPushButton {
-public:
-    using QPushButton::QPushButton;
-
-protected:
-    void keyPressEvent(QKeyEvent* event) override {
-        if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) && event->isAutoRepeat()) return;
-        QPushButton::keyPressEvent(event);
-    }
-};
-
 class TButtonPeer final : public TQtPeer {
 public:
     explicit TButtonPeer(TButton& button)
-        : TQtPeer(button, new TPushWidget(WidgetOf(button.Parent()))), FButton(button) {
-        // Enter is the form's to handle, for the default button.
+        : TQtPeer(button, new QPushButton(WidgetOf(button.Parent()))), FButton(button) {
+        // Enter is the form's keyboard's to handle.
         Button()->setAutoDefault(false);
         QObject::connect(Button(), &QPushButton::clicked, [this] { Application->Dispatch([this] { FButton.Click(); }); });
         SyncAll();
@@ -35,7 +21,11 @@ public:
 
 protected:
     void Sync(TChange what) override {
-        if (what == TChange::Caption) Button()->setText(ToQString(FButton.Caption()));
+        if (what == TChange::Caption) {
+            Button()->setText(ToQString(FButton.Caption()));
+            // The underline stays; the key is the form's, not Qt's shortcut.
+            Button()->setShortcut(QKeySequence());
+        }
         if (what == TChange::Default) Button()->setDefault(FButton.Default());
     }
 

@@ -25,6 +25,7 @@ TQtPeer::TQtPeer(TControl& control, QWidget* widget) : FControl(control), FWidge
     // Lets tools and tests find the control behind a widget.
     widget->setObjectName(ToQString(control.Name()));
     widget->setProperty("platform.control", QVariant::fromValue(static_cast<void*>(&control)));
+    WatchKeys(*widget);
 }
 
 TQtPeer::~TQtPeer() { delete FWidget.data(); }
@@ -33,6 +34,10 @@ QWidget* TQtPeer::WidgetOf(const TControl* control) {
     if (!control) return nullptr;
     auto* peer = dynamic_cast<TQtPeer*>(control->Peer());
     return peer ? peer->Widget() : nullptr;
+}
+
+TControl* TQtPeer::ControlOf(const QWidget* widget) {
+    return widget ? static_cast<TControl*>(widget->property("platform.control").value<void*>()) : nullptr;
 }
 
 void TQtPeer::SyncAll() {
@@ -116,8 +121,18 @@ bool TQtPeer::Focused() const {
     return FWidget && FWidget->window()->focusWidget() == FWidget;
 }
 
-void TQtPeer::SetFocus() {
-    if (FWidget) FWidget->setFocus(Qt::OtherFocusReason);
+void TQtPeer::SetFocus(TFocusReason reason) {
+    if (!FWidget) return;
+    const bool tab = reason == TFocusReason::Tab || reason == TFocusReason::BackTab;
+    // Qt's styles show the focus once Tab has been pressed in the window,
+    // also when the focus stays where it is.
+    if (tab) {
+        FWidget->window()->setAttribute(Qt::WA_KeyboardFocusChange);
+        if (QWidget* focus = FWidget->window()->focusWidget()) focus->update();
+    }
+    FWidget->setFocus(!tab ? Qt::OtherFocusReason
+                      : reason == TFocusReason::Tab ? Qt::TabFocusReason
+                                                    : Qt::BacktabFocusReason);
 }
 
 }  // namespace platform::qt

@@ -16,12 +16,14 @@ public:
     ~TQtPeer() override;
 
     void Changed(TChange what) override;
-    void SetFocus() override;
+    void SetFocus(TFocusReason reason) override;
     bool Focused() const override;
     QWidget* Widget() const { return FWidget; }
 
     // The widget of a control that has a Qt peer, or null.
     static QWidget* WidgetOf(const TControl* control);
+    // The control behind a widget of ours, or null.
+    static TControl* ControlOf(const QWidget* widget);
 
 protected:
     // Mirrors every property once, after the derived peer is set up.
@@ -40,6 +42,9 @@ private:
     QPointer<QWidget> FWidget;
 };
 
+
+// Hands the key presses that reach the widget to its form's keyboard first.
+void WatchKeys(QWidget& widget);
 
 // Describes our radio buttons and windows to screen readers; once, after
 // QApplication exists.

@@ -1,9 +1,7 @@
 // A form as a top-level window with a dialog frame. Close requests from the
-// window manager go through the form's close query; Enter presses the
-// default button.
+// window manager go through the form's close query.
 #include <QCloseEvent>
 #include <QGuiApplication>
-#include <QKeyEvent>
 #include <QScreen>
 #include <QWindow>
 #include <algorithm>
@@ -54,18 +52,13 @@ protected:
         Application->Dispatch([this] { FForm.Close(); });
     }
 
-    void keyPressEvent(QKeyEvent* event) override {
-        if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) &&
-            !(event->modifiers() & (Qt::AltModifier | Qt::ControlModifier))) {
-            // A held Enter would otherwise run whatever command its first
-            // press brought up.
-            if (event->isAutoRepeat()) return;
-            bool taken = false;
-            Application->Dispatch([&] { taken = FForm.PressDefault(); });
-            event->setAccepted(taken);
-            return;
-        }
-        QWidget::keyPressEvent(event);
+    // Qt's own moves of the focus (from a control hidden, or an arrow key
+    // a push button passes on) follow the form's tab order too.
+    bool focusNextPrevChild(bool next) override {
+        TWinControl* to = FForm.NextTabStop(TQtPeer::ControlOf(focusWidget()), next);
+        if (!to || !to->Peer()) return false;
+        to->Peer()->SetFocus(next ? TFocusReason::Tab : TFocusReason::BackTab);
+        return true;
     }
 
 private:

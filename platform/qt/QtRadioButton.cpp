@@ -1,9 +1,8 @@
 // A radio button whose group the core keeps: Qt's own exclusivity is off,
 // because an exclusive Qt group refuses to clear its checked button.
 // - A click or Space asks the core to check the button.
-// - The arrows move to the next or previous button of the group and check it.
+// - The arrows are the form's keyboard's.
 // - Only the group's Tab stop takes focus from Tab; the others only from a click.
-#include <QKeyEvent>
 #include <QRadioButton>
 
 #include "QtControlPeer.h"
@@ -23,18 +22,6 @@ protected:
     // Qt would toggle the state itself; the core decides and tells the peer.
     void nextCheckState() override {
         Application->Dispatch([this] { FRadio.UserCheck(); });
-    }
-
-    void keyPressEvent(QKeyEvent* event) override {
-        int step = 0;
-        switch (event->key()) {
-            case Qt::Key_Up:
-            case Qt::Key_Left: step = -1; break;
-            case Qt::Key_Down:
-            case Qt::Key_Right: step = 1; break;
-            default: QRadioButton::keyPressEvent(event); return;
-        }
-        Application->Dispatch([this, step] { FRadio.MoveInGroup(step); });
     }
 
 private:

@@ -17,7 +17,6 @@
 #include <tuple>
 
 #include "Win32Accessible.h"
-#include "Win32Keyboard.h"
 #include "Win32Peer.h"
 
 namespace platform::win32 {
@@ -152,8 +151,8 @@ private:
             ::SetFocus(FFocus);
             return;
         }
-        if (TWinControl* first = FirstTabStop(FForm); first && first->Peer())
-            first->Peer()->SetFocus();
+        if (TWinControl* first = FForm.FirstTabStop(); first && first->Peer())
+            first->Peer()->SetFocus(TFocusReason::Other);
     }
 
     TCustomForm& FForm;

@@ -77,11 +77,9 @@ void TWin32Peer::Changed(TChange what) {
     switch (what) {
         case TChange::Bounds: ApplyBounds(); break;
         case TChange::Visible:
-            if (!FControl.Visible()) MoveFocusFrom(FControl);
             ShowWindow(hwnd, FControl.Visible() ? SW_SHOWNA : SW_HIDE);
             break;
         case TChange::Enabled:
-            if (!FControl.Enabled()) MoveFocusFrom(FControl);
             EnableWindow(hwnd, FControl.Enabled());
             break;
         case TChange::Font: {
@@ -128,8 +126,13 @@ void TWin32Peer::ForgetAccessible() {
 
 bool TWin32Peer::Focused() const { return Handle() && GetFocus() == Handle(); }
 
-void TWin32Peer::SetFocus() {
-    if (Handle()) ::SetFocus(Handle());
+void TWin32Peer::SetFocus(TFocusReason reason) {
+    if (!Handle()) return;
+    // The keyboard moves the focus: from now on the window shows where it
+    // is, as the system's dialog manager does.
+    if (reason != TFocusReason::Other)
+        SendMessageW(GetAncestor(Handle(), GA_ROOT), WM_CHANGEUISTATE, MAKEWPARAM(UIS_CLEAR, UISF_HIDEFOCUS), 0);
+    ::SetFocus(Handle());
 }
 
 LRESULT CALLBACK TWin32Peer::Proc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
@@ -176,7 +179,7 @@ LRESULT TWin32Peer::WindowProc(UINT msg, WPARAM wp, LPARAM lp) {
             if (const TLabel* label = FControl.NamedBy()) RepaintLabel(*label);
             break;
         case WM_SYSCHAR:
-            if (HandleAccelerator(FControl, wchar_t(wp))) return 0;
+            if (HandleAccelerator(FControl, wchar_t(wp), lp)) return 0;
             break;
         default: break;
     }

@@ -27,7 +27,7 @@ public:
     ~TWin32Peer() override;
 
     void Changed(TChange what) override;
-    void SetFocus() override;
+    void SetFocus(TFocusReason reason) override;
     bool Focused() const override;
 
     HWND Handle() const { return FWindow.Get(); }

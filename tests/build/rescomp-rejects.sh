@@ -6,6 +6,8 @@ work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 failures=0
 
+passes=0
+
 # expect NAME STATUS MESSAGE: runs rescomp on $work/NAME.txt
 expect() {
     out=$("$rescomp" "$work/$1.txt" --cpp "$work/$1.cpp" 2>&1)
@@ -15,6 +17,7 @@ expect() {
         failures=$((failures + 1))
     else
         echo "ok   $1"
+        passes=$((passes + 1))
     fi
 }
 
@@ -42,5 +45,27 @@ expect form 1 "unencodable-form line 3: '✓' cannot be encoded in code page 125
 expect strings 1 "unencodable-strings line 2: '✓' cannot be encoded in code page 1251"
 expect missing 1 "cannot read"
 
-echo "$((7 - failures)) passed, $failures failed"
+# The icon theme's drawing: the polygons the resource compiler paints, and
+# nothing it would silently leave out.
+for _ in $(seq 16); do echo '................'; done >"$work/blank-16"
+drawing() {  # NAME VIEWBOX LINE: a drawing whose second line is LINE
+    printf '<svg xmlns="http://www.w3.org/2000/svg" viewBox="%s">\n%s\n</svg>\n' "$2" "$3" >"$work/$1.svg"
+    printf 'icon ICON 0 blank-16 %s.svg\n' "$1" >"$work/$1.txt"
+}
+drawing drawn "0 0 32 32" '<path fill="#ff0000" d="M 1,1 L 30,1 L 15.5,30 Z M 5 5 10 5 7.5 9 Z"/>'
+drawing circle "0 0 32 32" '<circle fill="#ff0000" r="3"/>'
+drawing relative "0 0 32 32" '<path fill="#ff0000" d="M 1,1 l 3,3 Z"/>'
+drawing stroked "0 0 32 32" '<path fill="#ff0000" stroke="#000000" d="M 1,1 L 3,3 Z"/>'
+drawing oblong "0 0 32 16" '<path fill="#ff0000" d="M 1,1 L 3,3 Z"/>'
+drawing named "0 0 32 32" '<path fill="red" d="M 1,1 L 3,3 Z"/>'
+drawing odd "0 0 32 32" '<path fill="#ff0000" d="M 1,1 L 3 Z"/>'
+expect drawn 0 ""
+expect circle 1 "circle.svg line 2: <circle> is not drawn here"
+expect relative 1 "relative.svg line 2: path command 'l': only absolute M, L and Z"
+expect stroked 1 "stroked.svg line 2: <path> attribute stroke is not drawn here"
+expect oblong 1 "oblong.svg line 1: viewBox \"0 0 32 16\" is not a square"
+expect named 1 "named.svg line 2: fill \"red\" is not #rrggbb"
+expect odd 1 "odd.svg line 2: a point needs x and y"
+
+echo "$passes passed, $failures failed"
 [ "$failures" -eq 0 ]

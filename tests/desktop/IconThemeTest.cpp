@@ -1,11 +1,13 @@
-// The icon theme's pictures show exactly what the window shows: every
-// pixel of each PNG equals the MAINICON image of its size, read through the
-// layer as the window reads it, or a smaller image scaled up by a whole
-// factor; the SVG is the largest image at any size. Qt decodes and draws
-// them, as the desktop would.
+// The icon theme's pictures: the 16 and 32 px ones are exactly the window's
+// MAINICON images, read through the layer as the window reads them; the
+// larger ones are painted from the scalable picture, which draws the same
+// check mark, with smooth edges. Qt decodes and draws them, as the desktop
+// would.
 #include <gtest/gtest.h>
 
-#include <QFile>
+#include <algorithm>
+#include <cstdlib>
+
 #include <QImage>
 #include <QPainter>
 #include <QString>
@@ -27,68 +29,106 @@ TIconImage WindowIcon(int size) {
     return {};
 }
 
-// The pixels of picture that differ from icon scaled up by factor; the
-// first few are reported.
-int Differences(const QImage& picture, const TIconImage& icon, int factor) {
-    const QImage argb = picture.convertToFormat(QImage::Format_ARGB32);
-    if (argb.width() != icon.Width * factor || argb.height() != icon.Height * factor) {
-        ADD_FAILURE() << argb.width() << "x" << argb.height() << " instead of " << icon.Width * factor;
-        return -1;
-    }
-    int differing = 0;
-    for (int y = 0; y < argb.height(); ++y)
-        for (int x = 0; x < argb.width(); ++x) {
-            const std::uint32_t want = icon.Pixels[std::size_t(y / factor * icon.Width + x / factor)];
-            const std::uint32_t got = argb.pixel(x, y);
-            // Fully transparent pixels differ only in colours nobody sees.
-            if (want >> 24 == 0 && got >> 24 == 0) continue;
-            if (want != got && differing++ < 3)
-                ADD_FAILURE() << "pixel " << x << "," << y << ": " << std::hex << got << " instead of " << want;
-        }
-    return differing;
+QImage ThemePicture(int size) {
+    const QString file = QStringLiteral(ICONS_DIR "/MAINICON-%1.png").arg(size);
+    QImage png(file);
+    if (png.isNull()) ADD_FAILURE() << file.toStdString() << " does not load";
+    return png.convertToFormat(QImage::Format_ARGB32);
 }
 
-const QString kSvg = QStringLiteral(ICONS_DIR "/MAINICON.svg");
+QImage Scalable(int size) {
+    const QString file = QStringLiteral(ICONS_DIR "/MAINICON.svg");
+    QSvgRenderer svg(file);
+    if (!svg.isValid()) ADD_FAILURE() << file.toStdString() << " does not load";
+    QImage picture(size, size, QImage::Format_ARGB32_Premultiplied);
+    picture.fill(Qt::transparent);
+    QPainter painter(&picture);
+    svg.render(&painter);
+    painter.end();
+    return picture.convertToFormat(QImage::Format_ARGB32);
+}
+
+bool Shown(QRgb p) { return qAlpha(p) >= 128; }
+bool Red(QRgb p) { return Shown(p) && qRed(p) >= 192 && qGreen(p) < 96 && qBlue(p) < 96; }
+
+// How much of what either picture shows by the test both show:
+// intersection over union.
+double Overlap(const QImage& a, const QImage& b, bool (*test)(QRgb)) {
+    int both = 0, either = 0;
+    for (int y = 0; y < a.height(); ++y)
+        for (int x = 0; x < a.width(); ++x) {
+            const bool in_a = test(a.pixel(x, y)), in_b = test(b.pixel(x, y));
+            both += in_a && in_b;
+            either += in_a || in_b;
+        }
+    return either == 0 ? 0 : double(both) / either;
+}
 
 }  // namespace
 
-TEST(IconTheme, EachPictureIsAWindowIconScaledByAWholeFactor) {
-    const struct {
-        int Size, Source;
-    } pictures[] = {{16, 16}, {32, 32}, {48, 16}, {64, 32}, {128, 32}};
-    for (const auto& [size, source] : pictures) {
+TEST(IconTheme, TheSmallSizesAreTheWindowsPixelMaps) {
+    for (const int size : {16, 32}) {
         SCOPED_TRACE(size);
-        const QString file = QStringLiteral(ICONS_DIR "/MAINICON-%1.png").arg(size);
-        const QImage png(file);
-        ASSERT_FALSE(png.isNull()) << file.toStdString() << " does not load";
-        EXPECT_EQ(Differences(png, WindowIcon(source), size / source), 0);
+        const TIconImage icon = WindowIcon(size);
+        const QImage png = ThemePicture(size);
+        ASSERT_EQ(png.width(), size);
+        ASSERT_EQ(png.height(), size);
+        int differing = 0;
+        for (int y = 0; y < size; ++y)
+            for (int x = 0; x < size; ++x) {
+                const std::uint32_t want = icon.Pixels[std::size_t(y * size + x)];
+                const std::uint32_t got = png.pixel(x, y);
+                // Fully transparent pixels differ only in colours nobody sees.
+                if (want >> 24 == 0 && got >> 24 == 0) continue;
+                if (want != got && differing++ < 3)
+                    ADD_FAILURE() << "pixel " << x << "," << y << ": " << std::hex << got << " instead of " << want;
+            }
+        EXPECT_EQ(differing, 0);
     }
 }
 
-TEST(IconTheme, TheScalablePictureDrawsTheLargestIconAtAnySize) {
-    QSvgRenderer svg(kSvg);
-    ASSERT_TRUE(svg.isValid()) << kSvg.toStdString() << " does not load";
-    const TIconImage icon = WindowIcon(32);
-    for (const int factor : {1, 4}) {
-        SCOPED_TRACE(factor);
-        QImage picture(32 * factor, 32 * factor, QImage::Format_ARGB32_Premultiplied);
-        picture.fill(Qt::transparent);
-        QPainter painter(&picture);
-        svg.render(&painter);
-        painter.end();
-        EXPECT_EQ(Differences(picture, icon, factor), 0);
+TEST(IconTheme, TheLargerSizesArePaintedFromTheScalablePicture) {
+    for (const int size : {48, 64, 128}) {
+        SCOPED_TRACE(size);
+        const QImage png = ThemePicture(size);
+        ASSERT_EQ(png.size(), QSize(size, size));
+        const QImage drawn = Scalable(size);
+        // Two painters' antialiasing differs a little along the edges.
+        int worst = 0;
+        double total = 0;
+        for (int y = 0; y < size; ++y)
+            for (int x = 0; x < size; ++x) {
+                const QRgb a = png.pixel(x, y), b = drawn.pixel(x, y);
+                const int alpha = std::abs(qAlpha(a) - qAlpha(b));
+                const int colour = std::max({std::abs(qRed(a) - qRed(b)), std::abs(qGreen(a) - qGreen(b)),
+                                             std::abs(qBlue(a) - qBlue(b))}) * std::min(qAlpha(a), qAlpha(b)) / 255;
+                worst = std::max({worst, alpha, colour});
+                total += std::max(alpha, colour);
+            }
+        EXPECT_LE(worst, 32);
+        EXPECT_LE(total / (size * size), 1.0);
     }
 }
 
-TEST(IconTheme, TheScalablePictureHasOneRectanglePerRunOfPixels) {
-    const TIconImage icon = WindowIcon(32);
-    int runs = 0;
-    for (int y = 0; y < icon.Height; ++y)
-        for (int x = 0; x < icon.Width; ++x) {
-            const std::uint32_t p = icon.Pixels[std::size_t(y * icon.Width + x)];
-            if (p >> 24 != 0 && (x == 0 || icon.Pixels[std::size_t(y * icon.Width + x - 1)] != p)) ++runs;
-        }
-    QFile file(kSvg);
-    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
-    EXPECT_EQ(file.readAll().count("<rect "), runs);
+TEST(IconTheme, TheLargerSizesHaveSmoothEdges) {
+    // A pixel map scaled up has only opaque and transparent pixels; a
+    // painted outline has partly covered ones all along it.
+    for (const int size : {48, 64, 128}) {
+        SCOPED_TRACE(size);
+        const QImage png = ThemePicture(size);
+        int partial = 0;
+        for (int y = 0; y < png.height(); ++y)
+            for (int x = 0; x < png.width(); ++x) partial += qAlpha(png.pixel(x, y)) % 255 != 0;
+        EXPECT_GE(partial, 2 * size);
+    }
+}
+
+TEST(IconTheme, TheScalablePictureDrawsTheWindowsCheckMark) {
+    QImage icon(32, 32, QImage::Format_ARGB32);
+    const TIconImage window = WindowIcon(32);
+    for (int y = 0; y < 32; ++y)
+        for (int x = 0; x < 32; ++x) icon.setPixel(x, y, window.Pixels[std::size_t(y * 32 + x)]);
+    const QImage drawn = Scalable(32);
+    EXPECT_GE(Overlap(icon, drawn, Shown), 0.75) << "the mark with its shadow";
+    EXPECT_GE(Overlap(icon, drawn, Red), 0.6) << "the red mark";
 }

@@ -1,8 +1,9 @@
 #!/bin/sh
 # What a software centre's catalogue takes from the package: composes one
 # from the tree the package installs, as a distribution does, and expects
-# the component with its icons of 64 and 128 pixels, and no error or
-# warning among the composer's hints.
+# the component with its icons of 48, 64 and 128 pixels, what it says in
+# English and in Russian with its pictures (catalogue-check.py), and no
+# error or warning among the composer's hints.
 #   deb-catalogue.sh PACKAGE.deb
 set -eu
 deb=$1
@@ -27,10 +28,13 @@ problems=$(awk '
 
 catalogue=$(gzip -dc "$work/out/usr/share/swcatalog/xml/rudeness-test.xml.gz") || fail "no catalogue written"
 printf '%s' "$catalogue" | grep -q "<id>$id</id>" || fail "the catalogue lacks $id"
-for size in 64 128; do
+for size in 48 64 128; do
     printf '%s' "$catalogue" | grep -q "<icon type=\"cached\" width=\"$size\" height=\"$size\">" ||
         fail "the catalogue has no ${size}px icon"
     [ -f "$work/out/usr/share/swcatalog/icons/rudeness-test/${size}x${size}/$id.png" ] ||
         fail "no ${size}px icon among the catalogue's icons"
 done
-echo "ok   the catalogue holds $id with its 64 and 128 px icons; no error or warning among the hints"
+printf '%s\n' "$catalogue" >"$work/catalogue.xml"
+# The pictures in the order the README shows them.
+"$(dirname "$0")/catalogue-check.py" "$work/catalogue.xml" "$id" start question confirm result || fail "what the catalogue shows"
+echo "ok   the catalogue holds $id with its 48, 64 and 128 px icons; no error or warning among the hints"

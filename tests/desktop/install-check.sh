@@ -26,7 +26,10 @@ desktop-file-validate "$entry" || fail "desktop-file-validate"
 appstreamcli validate --pedantic --no-net "$metainfo" || fail "appstreamcli validate"
 
 key() { sed -n "s/^$1=//p" "$entry"; }
-[ "$(key Name)" = "Тест" ] || fail "Name is '$(key Name)'"
+# The menu's name is the software centre's, in each language.
+[ "$(key 'Name\[ru\]')" = "Тест" ] || fail "Name[ru] is '$(key 'Name\[ru\]')'"
+grep -qF "<name>$(key Name)</name>" "$metainfo" || fail "Name '$(key Name)' is not the metainfo's name"
+grep -qF "<name xml:lang=\"ru\">Тест</name>" "$metainfo" || fail "the metainfo's Russian name is not 'Тест'"
 for k in Comment GenericName Keywords; do
     # A default for every language, and the program's own in Russian.
     [ -n "$(key "$k")" ] || fail "no $k"
@@ -49,7 +52,9 @@ id=$(sed -n 's:.*<id>\(.*\)</id>.*:\1:p' "$metainfo")
 [ "$(basename "$metainfo")" = "$id.metainfo.xml" ] || fail "metainfo file not named after its id $id"
 grep -q '<launchable type="desktop-id">rudeness-test.desktop</launchable>' "$metainfo" ||
     fail "metainfo does not launch the installed entry"
-grep -q '<image[^>]*>https\?://[^<]*/start\.png</image>' "$metainfo" || fail "no screenshot of the start page"
+for page in start question confirm result; do
+    grep -q "<image[^>]*>https\\?://[^<]*/$page\\.png</image>" "$metainfo" || fail "no screenshot $page.png"
+done
 holder=$(sed -n 's/^Copyright (c) [0-9]* //p' "$source/LICENSE")
 grep -q "<project_license>MIT</project_license>" "$metainfo" || fail "metainfo has no MIT project_license"
 grep -q "<developer_name>$holder</developer_name>" "$metainfo" || fail "metainfo does not name '$holder'"

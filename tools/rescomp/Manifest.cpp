@@ -2,6 +2,7 @@
 
 #include <fstream>
 #include <map>
+#include <optional>
 #include <sstream>
 
 #include "Icon.h"
@@ -168,8 +169,17 @@ TModule ReadManifest(const fs::path& manifest) {
             module.StringLanguage = lang;
             for (const fs::path& s : sources) ReadStrings(module, ReadFile(s), s.string());
         } else if (kind == "icon") {
+            // The pixel maps, and at most one vector drawing for the theme.
             std::vector<TIconPicture> images;
-            for (const fs::path& s : sources) images.push_back(ReadPixelMap(ReadFile(s), s.string()));
+            std::optional<TDrawing> drawing;
+            for (const fs::path& s : sources)
+                if (s.extension() != ".svg")
+                    images.push_back(ReadPixelMap(ReadFile(s), s.string()));
+                else if (drawing)
+                    throw TError(at + ": more than one drawing");
+                else
+                    drawing = ReadDrawing(ReadFile(s), s.string());
+            if (images.empty()) throw TError(at + ": an icon needs a pixel map");
             const std::uint16_t first = nextIconId;
             for (const TIconPicture& pic : images) {
                 TResource r;
@@ -186,7 +196,7 @@ TModule ReadManifest(const fs::path& manifest) {
             group.Data = GroupDirectory(images, first);
             module.Resources.push_back(std::move(group));
             module.IconFiles.emplace_back(name, IcoFile(images));
-            for (TThemeFile& file : ThemeIcons(name, images))
+            for (TThemeFile& file : ThemeIcons(name, images, drawing))
                 module.ThemeFiles.emplace_back(std::move(file.Name), std::move(file.Bytes));
         } else {
             throw TError(at + ": unknown kind " + kind);

@@ -1,12 +1,13 @@
-// The desktop's icon theme, drawn from an icon group's pixel maps: each
-// image as it stands; the theme's larger sizes scaled up from the largest
-// image whose size divides them, nearest neighbour, so that the pixel art
-// stays crisp; and a scalable picture of the largest image.
+// The desktop's icon theme of an icon group: each pixel map at its own
+// size, as the window shows it; the larger sizes painted from the group's
+// vector drawing, whose file is the theme's scalable picture.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "Drawing.h"
 #include "Icon.h"
 
 namespace rescomp {
@@ -16,12 +17,8 @@ struct TThemeFile {
     TBytes Bytes;
 };
 
-std::vector<TThemeFile> ThemeIcons(const std::string& group, const std::vector<TIconPicture>& images);
-
-// The picture's pixels, each repeated factor times across and down.
-TBytes ScaledRgba(const TIconPicture& pic, int factor);
-// An SVG drawing of the picture: one rectangle per run of pixels of one
-// colour within a row; transparent pixels are left out.
-std::string SvgPicture(const TIconPicture& pic);
+// Without a drawing, the theme has the pixel maps' sizes alone.
+std::vector<TThemeFile> ThemeIcons(const std::string& group, const std::vector<TIconPicture>& images,
+                                   const std::optional<TDrawing>& drawing);
 
 }  // namespace rescomp

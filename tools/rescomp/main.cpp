@@ -4,8 +4,8 @@
 // --cpp writes the table the embedded lookup reads, --rc a resource script
 // (with its binary files beside it) for windres, --header the identifiers of
 // the resource strings, --png the desktop's icon theme: each icon image as
-// DIR/<GROUP>-<size>.png, scaled up to 48, 64 and 128 pixels too, and
-// DIR/<GROUP>.svg. --depfile writes, in make's syntax, the files that the
+// DIR/<GROUP>-<size>.png, and where the group has a drawing, the 48, 64 and
+// 128 pixels painted from it and the drawing itself as DIR/<GROUP>.svg. --depfile writes, in make's syntax, the files that the
 // outputs were made from. --omit leaves one resource out, --replace takes
 // one resource's bytes from FILE as they stand: for tests of a module that
 // lacks a resource or carries a damaged one.

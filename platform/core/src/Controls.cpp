@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "platform/StdCtrls.h"
+#include "platform/Forms.h"
 
 namespace platform {
 
@@ -57,6 +57,8 @@ void TControl::SetBounds(int left, int top, int width, int height) {
 void TControl::SetVisible(bool visible) {
     if (visible == FVisible) return;
     FVisible = visible;
+    if (!visible)
+        if (TCustomForm* form = GetParentForm(*this)) form->FocusLeaving(*this);
     Changed(TChange::Visible);
     VisibilityChanged();
 }
@@ -70,6 +72,8 @@ bool TControl::VisibleWithParents() const {
 void TControl::SetEnabled(bool enabled) {
     if (enabled == FEnabled) return;
     FEnabled = enabled;
+    if (!enabled)
+        if (TCustomForm* form = GetParentForm(*this)) form->FocusLeaving(*this);
     Changed(TChange::Enabled);
 }
 

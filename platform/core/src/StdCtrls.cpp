@@ -199,7 +199,7 @@ void TRadioButton::GroupChanged() {
     if (focused == group.end() || (*focused)->IsTabStop()) return;
     for (TRadioButton* rb : group)
         if (rb->IsTabStop() && rb->Peer()) {
-            rb->Peer()->SetFocus();
+            rb->Peer()->SetFocus(TFocusReason::Other);
             return;
         }
 }
@@ -221,7 +221,7 @@ void TRadioButton::MoveInGroup(int step) {
         TRadioButton* next = group[std::size_t(i)];
         if (next->Enabled() && next->Visible()) {
             next->UserCheck();
-            if (next->Peer()) next->Peer()->SetFocus();
+            if (next->Peer()) next->Peer()->SetFocus(TFocusReason::Arrow);
             return;
         }
     }

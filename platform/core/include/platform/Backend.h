@@ -11,6 +11,7 @@
 #include <optional>
 #include <string_view>
 
+#include "platform/Keyboard.h"
 #include "platform/Resources.h"
 
 namespace platform {
@@ -51,7 +52,7 @@ public:
     virtual ~TControlPeer() = default;
     virtual void Changed(TChange what) = 0;
     // Gives the keyboard focus to the control.
-    virtual void SetFocus() {}
+    virtual void SetFocus(TFocusReason) {}
     // Whether the control holds its window's keyboard focus.
     virtual bool Focused() const { return false; }
 };

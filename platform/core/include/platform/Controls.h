@@ -133,6 +133,8 @@ public:
 
     int TabOrder() const { return FTabOrder; }
     void SetTabOrder(int order) { FTabOrder = order; }
+    // Whether Tab stops here, shown and enabled (platform/Keyboard.h).
+    virtual bool IsTabStop() const { return false; }
 
     void CreateHandles() override;
     void ScaleBy(int m, int d) override;

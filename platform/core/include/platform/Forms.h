@@ -122,6 +122,18 @@ public:
     // The user pressed Enter; returns whether a default button took it.
     bool PressDefault();
 
+    // The keyboard (platform/Keyboard.h). A key pressed while target, a
+    // control of this form or the form itself, had the focus; true when the
+    // form took it.
+    bool KeyDown(TControl& target, const TKeyPress& key);
+    // The tab stop after (or before) from in tab order, wrapping around;
+    // null when there is none but from. From null: the first (or last).
+    TWinControl* NextTabStop(const TControl* from, bool forward) const;
+    TWinControl* FirstTabStop() const { return NextTabStop(nullptr, true); }
+    // The control is being hidden or disabled: if the focus is inside it,
+    // it moves on to the next tab stop, or to the form.
+    void FocusLeaving(const TControl& control);
+
     // Native handles for the whole tree, scaled to the screen first.
     void HandleNeeded();
 

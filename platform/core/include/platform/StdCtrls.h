@@ -81,6 +81,7 @@ public:
 
     // Executes the action, if any.
     void Click() override;
+    bool IsTabStop() const override { return true; }
 
 protected:
     std::unique_ptr<TControlPeer> CreatePeer() override { return backend::CreatePeer(*this); }
@@ -107,7 +108,7 @@ public:
 
     bool Checked() const { return FChecked; }
     void SetChecked(bool checked);
-    bool IsTabStop() const;
+    bool IsTabStop() const override;
 
     // The user checked this button (click, Space or arrow).
     void UserCheck();
