@@ -15,9 +15,8 @@ set(CPACK_DEBIAN_PACKAGE_SECTION education)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # Merged with what dpkg-shlibdeps finds.
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-liberation")
-# Qt's own translations: the message box's Yes and No in Russian. The
-# Wayland plugin: natively on a Wayland desktop, instead of through XWayland.
-set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-translations-l10n, qt6-wayland")
+# The Wayland plugin: natively on a Wayland desktop, instead of through XWayland.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-wayland")
 
 # strip leaves the compiler's notes in; Debian's packages carry none.
 install(CODE "

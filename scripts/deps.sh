@@ -4,7 +4,7 @@
 set -eu
 what=${1:-test}
 
-run_pkgs="cmake g++ make qt6-base-dev libx11-dev qt6-translations-l10n fonts-liberation"
+run_pkgs="cmake g++ make qt6-base-dev libx11-dev fonts-liberation"
 test_pkgs="libgtest-dev qt6-svg-dev xvfb openbox xdotool wmctrl x11-utils at-spi2-core dbus-x11 python3-pyatspi orca desktop-file-utils appstream appstream-compose lintian man-db weston qt6-wayland dpkg-dev file clang libclang-rt-14-dev libbenchmark-dev shellcheck fonts-dejavu-core fonts-urw-base35"
 
 case "$what" in

@@ -5,20 +5,19 @@
 #include <QFont>
 #include <QIcon>
 #include <QImage>
-#include <QLibraryInfo>
 #include <QMessageBox>
 #include <QPixmap>
 #include <QPointer>
 #include <QPushButton>
 #include <QSessionManager>
 #include <QStyleHints>
-#include <QTranslator>
 #include <cstdio>
 #include <cstdlib>
 
 #include "QtControlPeer.h"
 #include "QtDisplay.h"
 #include "QtText.h"
+#include "platform/Consts.h"
 #include "platform/ExtCtrls.h"
 #include "platform/Forms.h"
 #include "platform/Icons.h"
@@ -76,12 +75,6 @@ public:
                                     QStringLiteral("Arial"), QStringLiteral("Nimbus Sans"),
                                     QStringLiteral("DejaVu Sans")});
         LoadIcon();
-        // The whole interface is Russian, so Qt's own words (the buttons of
-        // a message box) are Russian too, whatever the desktop's locale.
-        // Without Qt's translations (qt6-translations-l10n) they stay English.
-        if (FTranslator.load(QLocale(QLocale::Russian, QLocale::Russia), QStringLiteral("qtbase"), QStringLiteral("_"),
-                             QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
-            QCoreApplication::installTranslator(&FTranslator);
 
         QObject::connect(QAbstractEventDispatcher::instance(), &QAbstractEventDispatcher::aboutToBlock,
                          [this] { FApplication.Idle(); });
@@ -93,10 +86,7 @@ public:
         });
     }
 
-    ~TQtApplication() override {
-        QCoreApplication::removeTranslator(&FTranslator);
-        FQApp.reset();
-    }
+    ~TQtApplication() override { FQApp.reset(); }
 
     void Run() override {
         FRunning = true;
@@ -117,12 +107,17 @@ public:
         // The window is the box's parent, for placement and modality, and
         // the one owner: should the window go while the box is open, the
         // guard sees it, and nothing is deleted twice.
+        const bool yesNo = (flags & 0x0F) == MB_YESNO;
+        // The buttons speak the program's language, not the desktop's: their
+        // words are the program's own resource strings, so no translation
+        // of Qt's is needed. Loaded first: a missing one shows no box.
+        const QString yesText = yesNo ? ToQString(LoadResString(&SMsgDlgYes)) : QString();
+        const QString noText = yesNo ? ToQString(LoadResString(&SMsgDlgNo)) : QString();
         QPointer<QMessageBox> box = new QMessageBox(Icon(flags), ToQString(caption), ToQString(text),
                                                     QMessageBox::NoButton, QApplication::activeWindow());
-        const bool yesNo = (flags & 0x0F) == MB_YESNO;
         if (yesNo) {
-            box->addButton(QMessageBox::Yes);
-            box->addButton(QMessageBox::No);
+            box->addButton(QMessageBox::Yes)->setText(yesText);
+            box->addButton(QMessageBox::No)->setText(noText);
             box->setDefaultButton(QMessageBox::Yes);
         } else {
             box->addButton(QMessageBox::Ok);
@@ -169,7 +164,6 @@ private:
 
     TApplication& FApplication;
     std::unique_ptr<QApplication> FQApp;
-    QTranslator FTranslator;
     bool FRunning = false;
 };
 

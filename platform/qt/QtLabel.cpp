@@ -1,11 +1,13 @@
 // A label: plain text, drawn on its parent's background when transparent,
 // so the shadow label below shows through; smaller where the text would
 // not fit its box at the font's size; with the focus mark of the control it
-// names while that has the focus.
+// names while that has the focus. The mouse passes through it, but where it
+// is a radio button's caption: a click on it is a click on that button.
 #include <QApplication>
 #include <QFocusEvent>
 #include <QFontMetrics>
 #include <QLabel>
+#include <QMouseEvent>
 #include <QPainter>
 #include <QPointer>
 #include <QStyle>
@@ -16,6 +18,7 @@
 
 #include "QtControlPeer.h"
 #include "QtText.h"
+#include "platform/Forms.h"
 #include "platform/StdCtrls.h"
 
 namespace platform::qt {
@@ -59,8 +62,10 @@ private:
 // a key counts too.
 class TLabelWidget final : public QLabel {
 public:
-    // fit chooses the font the text fits its box at.
-    TLabelWidget(QWidget* parent, std::function<void()> fit) : QLabel(parent), FFit(std::move(fit)) {
+    // fit chooses the font the text fits its box at; click is the left
+    // button pressed and released on the label.
+    TLabelWidget(QWidget* parent, std::function<void()> fit, std::function<void()> click)
+        : QLabel(parent), FFit(std::move(fit)), FClick(std::move(click)) {
         TLastInput::Watcher();  // from before the first key
     }
 
@@ -89,6 +94,20 @@ protected:
         return QLabel::eventFilter(watched, event);
     }
 
+    // As a button's own caption: the click counts where the button is
+    // released over the label it was pressed on. A double click's second
+    // press comes as one more press.
+    void mousePressEvent(QMouseEvent* event) override {
+        if (event->button() != Qt::LeftButton) return QLabel::mousePressEvent(event);
+        FPressed = true;
+        event->accept();
+    }
+    void mouseReleaseEvent(QMouseEvent* event) override {
+        if (event->button() != Qt::LeftButton) return QLabel::mouseReleaseEvent(event);
+        event->accept();
+        if (std::exchange(FPressed, false) && rect().contains(event->position().toPoint())) FClick();
+    }
+
     void paintEvent(QPaintEvent* event) override {
         if (std::exchange(FFitPending, false)) FFit();
         QLabel::paintEvent(event);
@@ -105,7 +124,9 @@ protected:
 
 private:
     std::function<void()> FFit;
+    std::function<void()> FClick;
     bool FFitPending = false;
+    bool FPressed = false;
     QPointer<QWidget> FControl;
     bool FByKeyboard = false;
 };
@@ -113,10 +134,14 @@ private:
 class TLabelPeer final : public TQtPeer {
 public:
     explicit TLabelPeer(TLabel& label)
-        : TQtPeer(label, new TLabelWidget(WidgetOf(label.Parent()), [this] { Fit(); })), FLabel(label) {
+        : TQtPeer(label, new TLabelWidget(
+                             WidgetOf(label.Parent()), [this] { Fit(); },
+                             [this] { Application->Dispatch([this] { FLabel.Click(); }); })),
+          FLabel(label) {
         Label()->setTextFormat(Qt::PlainText);
-        // Labels take no part in the mouse or the keyboard.
-        Label()->setAttribute(Qt::WA_TransparentForMouseEvents);
+        // Labels take no part in the keyboard, nor in the mouse unless one
+        // is a radio button's caption.
+        Label()->setAttribute(Qt::WA_TransparentForMouseEvents, !label.TakesClicks());
         Label()->setFocusPolicy(Qt::NoFocus);
         SyncAll();
         // Its control may have come first; otherwise that one's peer sets this.
@@ -136,6 +161,7 @@ protected:
                 Widget()->RequestFit();
                 // Captions come once every control exists.
                 Widget()->Mark(WidgetOf(FLabel.FocusControl()));
+                l->setAttribute(Qt::WA_TransparentForMouseEvents, !FLabel.TakesClicks());
                 break;
             }
             case TChange::TextPlacement: {

@@ -4,7 +4,8 @@
 // fit its box at the font's size is drawn smaller; that is measured when the
 // label is first drawn, not before the window shows. A label that speaks for
 // a caption-less control draws that control's focus mark around its text.
-// Labels take no part in the mouse or the keyboard.
+// Labels take no part in the keyboard, nor in the mouse but where one is a
+// radio button's caption: its parent passes the click on (ClickableLabelAt).
 #include "Win32Label.h"
 
 #include <cstdlib>
@@ -154,6 +155,17 @@ void RepaintLabel(const TLabel& label) {
 void PaintLabels(const TWinControl& parent, HDC dc) {
     for (int i = 0; i < parent.ControlCount(); ++i)
         if (auto* peer = dynamic_cast<TLabelPeer*>(parent.Controls(i)->Peer())) peer->Paint(dc);
+}
+
+TLabel* ClickableLabelAt(const TWinControl& parent, POINT at) {
+    // A later label lies above an earlier one.
+    for (int i = parent.ControlCount() - 1; i >= 0; --i) {
+        auto* label = dynamic_cast<TLabel*>(parent.Controls(i));
+        if (!label || !label->Visible() || !label->TakesClicks()) continue;
+        const RECT box{label->Left(), label->Top(), label->Left() + label->Width(), label->Top() + label->Height()};
+        if (PtInRect(&box, at)) return label;
+    }
+    return nullptr;
 }
 
 std::optional<TLabelDrawing> LabelDrawing(const TLabel& label) {

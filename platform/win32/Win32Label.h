@@ -20,4 +20,8 @@ struct TLabelDrawing {
 };
 std::optional<TLabelDrawing> LabelDrawing(const TLabel& label);
 
+// The label of the parent that takes a click at the point (in the parent's
+// client pixels), the topmost one, or null (TLabel::TakesClicks).
+TLabel* ClickableLabelAt(const TWinControl& parent, POINT at);
+
 }  // namespace platform::win32

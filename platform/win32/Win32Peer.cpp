@@ -1,6 +1,8 @@
 #include "Win32Peer.h"
 
 #include <cwchar>
+#include <utility>
+#include <windowsx.h>
 
 #include "Win32Accessible.h"
 #include "Win32Fonts.h"
@@ -197,6 +199,30 @@ HBRUSH TWin32Peer::BackBrush() {
 
 bool TWin32Peer::ParentMessage(UINT msg, WPARAM wp, LPARAM lp, LRESULT& result) {
     switch (msg) {
+        // A radio button's caption drawn by a label here: pressed and
+        // released on it, the mouse clicks it, as a button's own text.
+        case WM_LBUTTONDOWN:
+        case WM_LBUTTONDBLCLK:
+        case WM_LBUTTONUP: {
+            auto* container = dynamic_cast<TWinControl*>(&FControl);
+            if (!container) return false;
+            TLabel* label = ClickableLabelAt(*container, {GET_X_LPARAM(lp), GET_Y_LPARAM(lp)});
+            if (msg != WM_LBUTTONUP) {
+                if (!label) return false;
+                FPressedLabel = label;
+                SetCapture(Handle());
+            } else {
+                TLabel* pressed = std::exchange(FPressedLabel, nullptr);
+                if (!pressed) return false;
+                if (GetCapture() == Handle()) ReleaseCapture();
+                if (label == pressed) Application->Dispatch([label] { label->Click(); });
+            }
+            result = 0;
+            return true;
+        }
+        case WM_CAPTURECHANGED:
+            FPressedLabel = nullptr;
+            return false;
         case WM_COMMAND:
             if (TWin32Peer* child = FromHandle(reinterpret_cast<HWND>(lp))) {
                 child->Notify(HIWORD(wp));

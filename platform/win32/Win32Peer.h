@@ -71,6 +71,7 @@ private:
     TFontHandle FFont;
     TBrushHandle FBrush;
     COLORREF FBrushColor = 0;
+    TLabel* FPressedLabel = nullptr;  // not owned: the caption the mouse went down on
     bool FAnnotated = false;
     bool FAnnounced = false;           // annotated once the service was there
     std::wstring FName, FDescription;  // as then annotated

@@ -27,6 +27,7 @@ printf 'Первая строка.\nВторая.' >"$work/broken-text"
 printf 'Галочка ✓' >"$work/unencodable-text"
 printf "object f: TForm\n  Caption = 'Тест'\n  Hint = '✓'\nend\n" >"$work/unencodable-form"
 printf 'SOne = Раз\nSTwo = ✓\n' >"$work/unencodable-strings"
+printf 'SOne = Раз\nSTwo 1 = Два\n' >"$work/taken-number-strings"
 
 printf 'text 1 0 good-text\nstrings - 0 good-strings\n' >"$work/good.txt"
 printf 'SOne = Раз\n' >"$work/good-strings"
@@ -36,6 +37,7 @@ printf 'text 1 0 unencodable-text\n' >"$work/unencodable.txt"
 printf 'form TFORM 0 unencodable-form\n' >"$work/form.txt"
 printf 'strings - 0 unencodable-strings\n' >"$work/strings.txt"
 printf 'text 1 0 no-such-file\n' >"$work/missing.txt"
+printf 'strings - 0 taken-number-strings\n' >"$work/taken.txt"
 
 expect good 0 ""
 expect newline 0 ""
@@ -44,6 +46,7 @@ expect unencodable 1 "unencodable-text line 1: '✓' cannot be encoded in code p
 expect form 1 "unencodable-form line 3: '✓' cannot be encoded in code page 1251"
 expect strings 1 "unencodable-strings line 2: '✓' cannot be encoded in code page 1251"
 expect missing 1 "cannot read"
+expect taken 1 "taken-number-strings line 2: STwo takes number 1 of SOne"
 
 # The icon theme's drawing: the polygons the resource compiler paints, and
 # nothing it would silently leave out.

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/ExtCtrls.h"
+#include "platform/Forms.h"
 #include "platform/StdCtrls.h"
 
 using namespace platform;
@@ -86,3 +87,21 @@ TEST_F(TNotebookFixture, OtherChildrenAreNoPages) {
 }
 
 }  // namespace
+
+// After a change of page a click within the double-click time is taken for
+// the rest of a double click; the time counts to its last millisecond, and
+// a click before the change (a clock going back) is none, and without
+// a double-click time nothing is guarded.
+TEST(DoubleClickTime, CountsToItsLastMillisecond) {
+    using namespace std::chrono_literals;
+    const struct {
+        std::chrono::nanoseconds Elapsed;
+        bool Within;
+    } cases[] = {
+        {0ns, true}, {399ms, true}, {400ms, true}, {400ms + 999us, true},
+        {401ms, false}, {2s, false}, {-1ms, false},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(InDoubleClickTime(c.Elapsed, 400), c.Within) << c.Elapsed.count() << " ns";
+    EXPECT_FALSE(InDoubleClickTime(0ns, 0)) << "no double-click time, no guard";
+}

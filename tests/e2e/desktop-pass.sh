@@ -1,7 +1,8 @@
 #!/bin/sh
-# The built program on a real X server with a window manager, driven by the
-# keyboard alone: a whole pass ending with "Выход", and a test abandoned
-# through Alt+F4 after first answering No.
+# The built program on a real X server with a window manager: a whole pass
+# by the keyboard alone ending with "Выход", one by the mouse that chooses
+# every answer by a click on its text, and a test abandoned through Alt+F4
+# after first answering No.
 #   desktop-pass.sh [EMULATOR...] PROGRAM
 set -eu
 . "$(dirname "$0")/../../scripts/desktop-session.sh"
@@ -43,6 +44,26 @@ key Return
 expect_exit_0 "whole pass"
 echo "ok   whole pass by keyboard, exit 0"
 
+# The mouse alone: "Старт", then on each question a click on the first line
+# of an answer's text (the first, second, third answer in turn) and on
+# "Ответить"; an answer the click missed leaves the command unavailable, and
+# the pass never reaches "Выход". Points in the window's client area, from
+# the form: the notebook at 8,8, the answers' labels at 36,88, 36,144 and
+# 36,200 in it, the button at 389,281, 75 x 25.
+click() { xdotool mousemove --window "$wid" "$1" "$2" click 1; sleep 0.2; }
+button() { click 426 293; }
+start_program "$@"
+button
+sleep 0.6
+for q in 0 1 2 3 4 5; do
+    click 104 $((104 + 56 * (q % 3)))
+    button
+done
+sleep 0.6
+button
+expect_exit_0 "mouse pass"
+echo "ok   whole pass by the mouse, each answer chosen by its text, exit 0"
+
 start_program "$@"
 key Return
 key alt+F4
@@ -54,4 +75,4 @@ find_window "$(owner "$@")" '^Запрос$' >/dev/null || fail "no second confi
 key Return       # Yes, the default button
 expect_exit_0 "abandoned test"
 echo "ok   Alt+F4 asks; No stays, Yes ends with exit 0"
-echo "2 passed, 0 failed"
+echo "3 passed, 0 failed"

@@ -1,5 +1,7 @@
 // The program speaks Russian throughout: the buttons of its message box too,
-// also where the desktop's locale is another (the test runs under LANG=C).
+// also where the desktop's locale is another (the test runs under LANG=C),
+// and without Qt's own translations, which a system may not have.
+#include <QCoreApplication>
 #include <QLocale>
 
 #include "../window/Pass.h"
@@ -24,6 +26,8 @@ TEST_F(BoxLanguage, ConfirmationSaysYesAndNoInRussianUnderAnotherLocale) {
     const std::string_view yes = "Да"_cp1251, no = "Нет"_cp1251;
     const std::vector<std::string> russian{std::string(yes), std::string(no)};
     EXPECT_EQ(shown, russian);
+    // The words are the program's own: Qt's catalogue is not in use.
+    EXPECT_EQ(QCoreApplication::translate("QPlatformTheme", "&Yes").toStdString(), "&Yes");
 }
 
 }  // namespace

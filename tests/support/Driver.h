@@ -42,6 +42,9 @@ public:
 
     // A left click in the middle of the control.
     virtual void Click(platform::TControl& control) = 0;
+    // A left click in the middle of the label's text as it is drawn, through
+    // the window system's own choice of what lies under the pointer.
+    virtual void ClickText(platform::TLabel& label) = 0;
     // Two left clicks there, as fast as the mouse sends a double click.
     virtual void DoubleClick(platform::TControl& control) = 0;
     // A key pressed on the window that has the focus.

@@ -1,5 +1,6 @@
 #include "CompletePass.h"
 #include "ResourceStrings.h"
+#include "ScoreProbe.h"
 
 using namespace platform;
 using namespace testing_support;
@@ -83,6 +84,30 @@ TEST_F(WindowTest, RadioButtonsFormOneGroup) {
     RunCommand(THow::Enter);
     EXPECT_EQ(QuestionOnScreen(), 1);
     EXPECT_EQ(CheckedCount(), 0);
+}
+
+// An answer's text is its radio button's caption to the mouse: a click on
+// it chooses the answer and gives it the focus; the question's text is no
+// answer. The command then takes the answer clicked.
+TEST_F(WindowTest, ClickOnAnAnswersTextChoosesIt) {
+    RunCommand(THow::Click);
+    const std::pair<TLabel*, TRadioButton*> slots[] = {
+        {W().laAnswer3, W().rbAnswer3}, {W().laAnswer1, W().rbAnswer1}, {W().laAnswer2, W().rbAnswer2}};
+    driver->ClickText(*W().laQuestion);
+    EXPECT_EQ(CheckedCount(), 0);
+    for (const auto& [label, radio] : slots) {
+        SCOPED_TRACE(label->Name());
+        driver->ClickText(*label);
+        EXPECT_TRUE(radio->Checked());
+        EXPECT_TRUE(driver->NativeChecked(*radio));
+        EXPECT_TRUE(driver->NativeFocused(*radio));
+        EXPECT_EQ(CheckedCount(), 1);
+    }
+    EXPECT_TRUE(ButtonEnabled());
+    const int score = Questions[0].Answers[int(W().rbAnswer2->Tag())].Score;
+    RunCommand(THow::Click);
+    EXPECT_EQ(QuestionOnScreen(), 1);
+    EXPECT_EQ(ScoreOf(W()), score);
 }
 
 TEST_F(WindowTest, KeyboardReachesTheAnswersThroughOneTabStop) {

@@ -1,5 +1,6 @@
 #include "Manifest.h"
 
+#include <algorithm>
 #include <fstream>
 #include <map>
 #include <optional>
@@ -76,6 +77,14 @@ void SetName(TResource& r, const std::string& name, const std::string& where) {
         r.Name = name;
 }
 
+// The lowest number no string has yet.
+unsigned FreeStringId(const TModule& module) {
+    unsigned id = 1;
+    while (std::any_of(module.Strings.begin(), module.Strings.end(), [id](const TString& s) { return s.Id == id; }))
+        ++id;
+    return id;
+}
+
 void ReadStrings(TModule& module, const std::string& text, const std::string& where) {
     std::istringstream in(text);
     int lineNo = 0;
@@ -90,13 +99,23 @@ void ReadStrings(TModule& module, const std::string& text, const std::string& wh
             const auto b = s.find_first_not_of(" \t"), e = s.find_last_not_of(" \t");
             return b == std::string::npos ? std::string() : s.substr(b, e - b + 1);
         };
-        TString s{trim(line.substr(0, eq)), unsigned(module.Strings.size() + 1), {}};
+        // "Name = text", numbered in order from 1, or "Name number = text"
+        // for a string that a fixed number must find (the platform's own).
+        std::istringstream left(line.substr(0, eq));
+        std::string number, rest;
+        TString s;
+        left >> s.Name >> number >> rest;
+        if (!rest.empty()) throw TError(at + ": expected Name = text or Name number = text");
+        s.Id = number.empty() ? FreeStringId(module) : Number(number, at);
         const std::string value = trim(line.substr(eq + 1));
         ToCp1251(value, at, false);  // the same check as every other text
         s.Text = Utf8ToUtf16(value, at);
         if (s.Name.empty() || s.Text.empty()) throw TError(at + ": a string needs a name and a text");
-        for (const TString& other : module.Strings)
+        for (const TString& other : module.Strings) {
             if (other.Name == s.Name) throw TError(at + ": " + s.Name + " defined twice");
+            if (other.Id == s.Id)
+                throw TError(at + ": " + s.Name + " takes number " + std::to_string(s.Id) + " of " + other.Name);
+        }
         module.Strings.push_back(std::move(s));
     }
 }

@@ -91,7 +91,15 @@ void TCustomForm::PageChanged() { FPageChangedAt = std::chrono::steady_clock::no
 
 bool TCustomForm::PageJustChanged() const {
     if (FPageChangedAt == std::chrono::steady_clock::time_point{}) return false;
-    return std::chrono::steady_clock::now() - FPageChangedAt < std::chrono::milliseconds(Application->DoubleClickTime());
+    return InDoubleClickTime(std::chrono::steady_clock::now() - FPageChangedAt, Application->DoubleClickTime());
+}
+
+bool InDoubleClickTime(std::chrono::nanoseconds elapsed, int doubleClickMs) {
+    // Whole milliseconds, as the desktop counts the time: a click in its
+    // last millisecond is still part of the double click. No time at all
+    // (a test driver's setting) guards nothing.
+    return doubleClickMs > 0 && elapsed >= std::chrono::nanoseconds::zero() &&
+           std::chrono::floor<std::chrono::milliseconds>(elapsed).count() <= doubleClickMs;
 }
 
 TCustomForm* GetParentForm(const TControl& control) {

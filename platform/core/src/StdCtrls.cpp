@@ -90,6 +90,17 @@ void TLabel::TellDescribed() {
         for (TRadioButton* rb : FGroupOf->Group()) rb->Changed(TChange::Accessible);
 }
 
+bool TLabel::TakesClicks() const { return dynamic_cast<const TRadioButton*>(FFocusControl) != nullptr; }
+
+void TLabel::Click() {
+    auto* radio = dynamic_cast<TRadioButton*>(FFocusControl);
+    if (!radio || !Visible() || !radio->Enabled() || !radio->Visible()) return;
+    // As on the button itself: the focus comes with the press, the choice
+    // with the click.
+    if (radio->Peer()) radio->Peer()->SetFocus(TFocusReason::Other);
+    radio->UserCheck();
+}
+
 void TLabel::SetAlignment(TAlignment a) {
     if (a == FAlignment) return;
     FAlignment = a;

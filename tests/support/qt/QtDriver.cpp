@@ -76,6 +76,18 @@ public:
         ProcessEvents();
     }
 
+    void ClickText(TLabel& control) override {
+        auto* label = qobject_cast<QLabel*>(WidgetOf(control));
+        if (!label || !label->isVisible() || Blocked(label)) return;
+        const int flags = int(label->alignment()) | (label->wordWrap() ? Qt::TextWordWrap : 0);
+        const QPoint middle = label->fontMetrics().boundingRect(label->contentsRect(), flags, label->text()).center();
+        // Sent to the window, which finds the widget under the point itself.
+        QWindow* window = label->window()->windowHandle();
+        const QPoint at = label->mapTo(label->window(), middle);
+        QTest::mouseClick(window, Qt::LeftButton, Qt::NoModifier, at);
+        ProcessEvents();
+    }
+
     void DoubleClick(TControl& control) override {
         QWidget* w = WidgetOf(control);
         if (!w->isVisible() || Blocked(w)) return;

@@ -120,6 +120,28 @@ public:
             hwnd = Handle(*control.Parent());
             at = {control.Left() + control.Width() / 2, control.Top() + control.Height() / 2};
         }
+        ClickAt(hwnd, at);
+    }
+
+    void ClickText(TLabel& label) override {
+        // Drawn by its parent's window: measured there as the label draws it.
+        HWND page = Handle(*label.Parent());
+        const std::wstring text = win32::LabelText(label);
+        RECT box{label.Left(), label.Top(), label.Left() + label.Width(), label.Top() + label.Height()};
+        RECT drawn = box;
+        HDC dc = GetDC(page);
+        const HGDIOBJ old = SelectObject(dc, win32::LabelFont(label));
+        DrawTextW(dc, text.c_str(), int(text.size()), &drawn, win32::LabelFormat(label) | DT_CALCRECT);
+        SelectObject(dc, old);
+        ReleaseDC(page, dc);
+        const int width = drawn.right - drawn.left, height = drawn.bottom - drawn.top;
+        const int left = label.Alignment() == TAlignment::taCenter ? box.left + (label.Width() - width) / 2 : box.left;
+        const int top = label.Layout() == TTextLayout::tlCenter ? box.top + (label.Height() - height) / 2 : box.top;
+        ClickAt(page, {left + width / 2, top + height / 2});
+    }
+
+    // A click at a point of the window's client area, as the system sends it.
+    void ClickAt(HWND hwnd, POINT at) {
         // Disabled or hidden windows, or a window under a modal box, get no
         // mouse input.
         if (IsWindowVisible(hwnd) && IsWindowEnabled(hwnd) && IsWindowEnabled(GetAncestor(hwnd, GA_ROOT))) {

@@ -148,6 +148,11 @@ private:
     std::chrono::steady_clock::time_point FPageChangedAt{};
 };
 
+// Whether a click that comes `elapsed` after a change of page may be the
+// rest of a double click begun before it: the double-click time counts to
+// its end, inclusive.
+bool InDoubleClickTime(std::chrono::nanoseconds elapsed, int doubleClickMs);
+
 // The form the control stands on, or null.
 TCustomForm* GetParentForm(const TControl& control);
 

@@ -19,6 +19,10 @@ class TRadioButton;
 //
 // A shadow (ShadowOf) draws another label's text once more, offset, below
 // it: a screen reader never hears it, and the label it shadows is a heading.
+//
+// To the mouse a label is nothing, except where its FocusControl is a radio
+// button: then it is that button's caption, and a click on it chooses the
+// button and gives it the focus, as a click on the button's own text would.
 class TLabel : public TControl {
 public:
     explicit TLabel(TComponent* AOwner);
@@ -39,6 +43,10 @@ public:
     void SetDescribesGroupOf(TRadioButton* radio);
     TControl* Describes() const { return FDescribes; }
     void SetDescribes(TControl* control);
+
+    // Whether a click on the label reaches its FocusControl (see above).
+    bool TakesClicks() const;
+    void Click() override;
 
     TLabel* ShadowOf() const { return FShadowOf; }
     void SetShadowOf(TLabel* front);
