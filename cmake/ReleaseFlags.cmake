@@ -13,10 +13,16 @@ add_compile_options(
   $<${release}:-ffile-prefix-map=${PROJECT_SOURCE_DIR}=.>
   $<${release}:-ffile-prefix-map=${PROJECT_BINARY_DIR}=build>)
 
+# A release build without them would make a package without them, unseen:
+# it stops here instead. Other build types take no flags from it.
+if(NOT CMAKE_BUILD_TYPE MATCHES "^(Release|RelWithDebInfo)$")
+  return()
+endif()
 find_program(RUDENESS_DPKG_BUILDFLAGS dpkg-buildflags)
 if(NOT RUDENESS_DPKG_BUILDFLAGS)
-  message(STATUS "dpkg-buildflags not found (Debian's dpkg-dev): release builds without Debian's hardening flags")
-  return()
+  message(FATAL_ERROR "dpkg-buildflags (Debian's dpkg-dev) was not found: a ${CMAKE_BUILD_TYPE} build takes its "
+                      "hardening flags from it. Install dpkg-dev (scripts/deps.sh run does), or configure with "
+                      "-DCMAKE_BUILD_TYPE=Debug for a build that is not released.")
 endif()
 
 function(rudeness_buildflags var name)

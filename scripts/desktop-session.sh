@@ -17,7 +17,17 @@ stop_desktop() {
 }
 trap stop_desktop EXIT
 
+# A build that may start no display server (RUDENESS_NO_DISPLAY=1): the test
+# skips, with CTest's code for that.
+skip_without_display() {
+    if [ "${RUDENESS_NO_DISPLAY:-}" = 1 ]; then
+        echo "skipped: this build starts no display server"
+        exit 77
+    fi
+}
+
 start_display() {
+    skip_without_display
     # -noreset: the server would otherwise reset whenever its last client left.
     Xvfb -displayfd 3 -screen 0 "${1:-1280x1024}x24" -nolisten tcp -noreset 3>"$desktop_work/display" 2>/dev/null &
     desktop_x_pid=$!
@@ -44,6 +54,7 @@ start_desktop() {
 # XDG_RUNTIME_DIR and WAYLAND_DISPLAY. SHELL_SETTINGS are more lines for
 # its [shell] section. Its log is $desktop_work/weston.log.
 start_weston() {
+    skip_without_display
     XDG_RUNTIME_DIR=$desktop_work/runtime
     mkdir -m 0700 "$XDG_RUNTIME_DIR"
     WAYLAND_DISPLAY=rudeness-test-$$

@@ -9,9 +9,11 @@ scripts/deps.sh test
 scripts/shellcheck.sh
 cmake --preset default -DRUDENESS_TESTS=ON -DRUDENESS_BENCH=ON
 cmake --build --preset default -j "${JOBS:-$(nproc)}"
-# On CI (a throwaway machine, as root) the Debian package is installed too.
+# On CI (a throwaway machine, as root) the Debian packages are installed
+# too: cpack's, and the one built from the Debian source package.
 if [ "${CI:-}" = true ] && [ "$(id -u)" -eq 0 ]; then
     scripts/package-test.sh
+    scripts/debian-package-test.sh
 fi
 ctest --preset default -j "${JOBS:-$(nproc)}"
 scripts/test-windows.sh

@@ -1,8 +1,10 @@
 #!/bin/sh
-# Installs the build into a scratch prefix and checks what a desktop finds
-# there: the program in bin/, its menu entry, its icon at every size and
-# scalable, its AppStream data, each valid and each naming the others
-# rightly; and its manual page, licence and changelog.
+# Installs the build into a scratch prefix, as the documented command for
+# one user does (stripped), and checks what a desktop finds there: the
+# program in bin/ without debug information, its menu entry, its icon at
+# every size and scalable, its AppStream data, each valid and each naming
+# the others rightly; its manual page, licence and changelogs. Then the
+# uninstall target must leave nothing behind.
 #   install-check.sh CMAKE BUILD_DIR SOURCE_DIR VERSION
 set -eu
 cmake=$1
@@ -13,10 +15,12 @@ prefix=$(mktemp -d)
 trap 'rm -rf "$prefix"' EXIT
 fail() { echo "FAIL: $*"; exit 1; }
 
-"$cmake" --install "$build" --prefix "$prefix" >/dev/null
+"$cmake" --install "$build" --prefix "$prefix" --strip >/dev/null
 share=$prefix/share
 entry=$share/applications/rudeness-test.desktop
 [ -x "$prefix/bin/rudeness-test" ] || fail "no bin/rudeness-test"
+debug=$(readelf -W -S "$prefix/bin/rudeness-test" | grep -o ' \.\(debug_[a-z]*\|symtab\|comment\)' | tr -d '\n' || true)
+[ -z "$debug" ] || fail "bin/rudeness-test is not stripped:$debug"
 [ -f "$entry" ] || fail "no desktop entry"
 set -- "$share"/metainfo/*.metainfo.xml
 { [ $# -eq 1 ] && [ -f "$1" ]; } || fail "not exactly one metainfo file"
@@ -63,10 +67,20 @@ grep -q "<release version=\"$version\" date=\"[0-9-]*\"" "$metainfo" || fail "me
 doc=$share/doc/rudeness-test
 grep -q "^Copyright: [0-9]* $holder\$" "$doc/copyright" || fail "copyright does not name '$holder'"
 grep -q "^License: Expat\$" "$doc/copyright" || fail "copyright is not under the Expat (MIT) licence"
-gzip -dc "$doc/changelog.gz" | head -n1 | grep -q "^rudeness-test ($version) " || fail "changelog.gz does not begin with $version"
+# Debian's changelog and the upstream one, NEWS, each beginning with this version.
+gzip -dc "$doc/changelog.Debian.gz" | head -n1 | grep -q "^rudeness-test ($version-[0-9]*) " ||
+    fail "changelog.Debian.gz does not begin with $version"
+gzip -dc "$doc/changelog.gz" | head -n1 | grep -q "^rudeness-test $version (" || fail "changelog.gz does not begin with $version"
+[ ! -e "$share/lintian" ] || fail "lintian's overrides in a user's prefix"
 man=$share/man/man1/rudeness-test.1.gz
 [ -f "$man" ] || fail "no manual page"
 # man's own check of the page's markup, as lintian runs it.
 warnings=$(LC_ALL=C.UTF-8 MANWIDTH=80 man --warnings -E UTF-8 -l "$man" 2>&1 >/dev/null) || fail "man cannot show the page"
 [ -z "$warnings" ] || fail "the manual page: $warnings"
-echo "ok   installed: program, entry, icons 16 to 128 and scalable, metainfo, manual page, copyright, changelog; all valid"
+echo "ok   installed: program (stripped), entry, icons 16 to 128 and scalable, metainfo, manual page, copyright, changelogs; all valid"
+
+"$cmake" --build "$build" --target uninstall >/dev/null || fail "the uninstall target"
+left=$(find "$prefix" -type f -o -type l)
+[ -z "$left" ] || { printf '%s\n' "$left"; fail "uninstall left files behind"; }
+[ ! -e "$doc" ] || fail "uninstall left $doc"
+echo "ok   uninstalled: no file left"

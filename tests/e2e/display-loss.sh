@@ -43,6 +43,9 @@ run_case() (  # xkill|server start|question|result|box
     cat "$desktop_work/err"
 )
 
+# A build that starts no display server skips here, not in each case.
+(. "$here/../../scripts/desktop-session.sh" && skip_without_display) || exit
+
 passed=0 failed=0
 for state in start question result box; do
     for how in xkill server; do

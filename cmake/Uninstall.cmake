@@ -1,0 +1,28 @@
+# Removes what the last `cmake --install` of this build installed, as its
+# install_manifest.txt lists it, and then the folders of the program's own
+# that are left empty; shared folders (bin, the icon theme) stay.
+#   cmake -P Uninstall.cmake MANIFEST
+set(manifest ${CMAKE_ARGV3})
+if(NOT EXISTS "${manifest}")
+  message(FATAL_ERROR "${manifest} does not exist: nothing was installed from this build folder")
+endif()
+file(STRINGS ${manifest} files)
+set(own_dirs)
+foreach(file IN LISTS files)
+  if(EXISTS "${file}" OR IS_SYMLINK "${file}")
+    message(STATUS "Removing ${file}")
+    file(REMOVE "${file}")
+  endif()
+  get_filename_component(dir "${file}" DIRECTORY)
+  get_filename_component(name "${dir}" NAME)
+  if(name STREQUAL "rudeness-test")
+    list(APPEND own_dirs "${dir}")
+  endif()
+endforeach()
+list(REMOVE_DUPLICATES own_dirs)
+foreach(dir IN LISTS own_dirs)
+  file(GLOB left "${dir}/*")
+  if(NOT left)
+    file(REMOVE_RECURSE "${dir}")
+  endif()
+endforeach()
