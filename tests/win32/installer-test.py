@@ -6,8 +6,8 @@ the zip's, a read-me of its own), a Start-menu shortcut "Тест" to the
 installed executable with its icon, and an entry in the list of installed
 programs. The installed program starts and closes. While it runs, neither the
 installer nor the uninstaller changes anything and both fail; the wizard (its
-licence page with "Далее", no "Принимаю") asks to close it, and installs once
-it is closed. The entry's
+licence page with "Далее", no "Принимаю") and the uninstaller's ask to close
+it, and the wizard installs once it is closed. The entry's
 quiet uninstall command returns once all of it is gone; the uninstaller
 started as a user types it removes it all too. Nothing is left in the
 temporary folder, and wine writes no menu entry for the host.
@@ -135,10 +135,10 @@ def installed_state(folder, link, wine):
     return files, link.read_bytes() if link.exists() else None, wine.exported_key()
 
 
-def quiet_uninstall_command(entry):
-    """The entry's QuietUninstallString as a deployment tool runs it: the quoted
-    program, then its arguments (_?= takes the rest of the line)."""
-    program, _, rest = entry["QuietUninstallString"].partition('" ')
+def uninstall_command(entry, name="QuietUninstallString"):
+    """One of the entry's uninstall commands as the system or a deployment tool
+    runs it: the quoted program, then its arguments (_?= takes the rest of the line)."""
+    program, _, rest = entry[name].partition('" ')
     head, _, tail = rest.partition("_?=")
     return [program.lstrip('"'), *shlex.split(head), "_?=" + tail] if tail else [program.lstrip('"'), *shlex.split(rest)]
 
@@ -173,10 +173,10 @@ class Wizard:
     the window tool."""
     NEXT, CANCEL, RETRY = 1, 2, 4
 
-    def __init__(self, wine, tool, installer):
-        self.wine, self.tool = wine, tool
-        self.process = wine.start(installer)
-        self.welcome = wait_until(lambda: "Вас приветствует" in self.texts(), 30)
+    def __init__(self, wine, tool, command, title="Установка", first_page="Вас приветствует"):
+        self.wine, self.tool, self.title = wine, tool, title
+        self.process = wine.start(*command)
+        self.shown = wait_until(lambda: first_page in self.texts(), 30)
 
     def windows(self):
         """Visible top-level windows: (enabled, title, [(id, class, text)])."""
@@ -190,12 +190,12 @@ class Wizard:
                 found[-1][2].append((int(fields[1]), fields[2], fields[3].strip()))
         return found
 
-    def texts(self, title_start="Установка"):
-        """The texts of the enabled window whose title begins so, once it shows."""
+    def texts(self):
+        """The texts of the enabled window whose title begins with the wizard's, once it shows."""
         shown = []
 
         def find():
-            shown[:] = [c for enabled, title, controls in self.windows() if enabled and title.startswith(title_start)
+            shown[:] = [c for enabled, title, controls in self.windows() if enabled and title.startswith(self.title)
                         for c in controls]
             return bool(shown)
         wait_until(find, 20)
@@ -288,7 +288,7 @@ def run(installer, zip_path, run_and_close, tool, command, work):
     check(entry.get("InstallDate") in today, f"uninstall entry: InstallDate {entry.get('InstallDate')!r}, not {today}")
     check(str(entry.get("HelpLink", "")).startswith(("https://", "http://")),
           f"uninstall entry: HelpLink {entry.get('HelpLink')!r}")
-    quiet = quiet_uninstall_command(entry)
+    quiet = uninstall_command(entry)
 
     step("starting the installed program")
     started = subprocess.run([run_and_close, *wine.command, str(exe)], capture_output=True, timeout=120)
@@ -322,8 +322,8 @@ def run(installer, zip_path, run_and_close, tool, command, work):
         check(installed_state(folder, link, wine) == before, "Uninstall.exe /S changed the install while the program runs")
 
         step("the wizard while the program runs: cancelled")
-        wizard = Wizard(wine, tool, installer)
-        check(wizard.welcome, f"the wizard shows no welcome page: {wizard.texts()}")
+        wizard = Wizard(wine, tool, [installer])
+        check(wizard.shown, f"the wizard shows no welcome page: {wizard.texts()}")
         if check(wizard.press(Wizard.NEXT, "лицензии MIT"), f"no licence page: {wizard.texts()}"):
             page = wizard.texts()
             check("&Далее >" in page and "Принимаю" not in page, f"the licence page asks to accept it: {page}")
@@ -334,8 +334,17 @@ def run(installer, zip_path, run_and_close, tool, command, work):
         check(wizard.wait() is not None, "the cancelled wizard does not close")
         check(installed_state(folder, link, wine) == before, "the cancelled wizard changed the install")
 
+        step("the uninstaller's wizard while the program runs: cancelled")
+        wizard = Wizard(wine, tool, uninstall_command(entry, "UninstallString"), "Удаление", "Удаление «Тест»")
+        if check(wizard.shown, f"the entry's uninstall command shows {wizard.texts()}"):
+            if check(wizard.press(Wizard.NEXT, "сейчас запущена"), f"uninstalling while the program runs: {wizard.texts()}"):
+                check(wizard.press(Wizard.CANCEL, "Удаление прервано"), f"cancelled, the wizard shows {wizard.texts()}")
+        wine.run(tool, "press", str(Wizard.CANCEL), check=False)
+        check(wizard.wait() is not None, "the cancelled uninstaller does not close")
+        check(installed_state(folder, link, wine) == before, "the cancelled uninstaller changed the install")
+
         step("the wizard while the program runs: retried once it is closed")
-        wizard = Wizard(wine, tool, installer)
+        wizard = Wizard(wine, tool, [installer])
         for page in ("лицензии MIT", "Выбор папки установки", "сейчас запущена"):
             check(wizard.press(Wizard.NEXT, page), f"the wizard shows {wizard.texts()}, not {page}")
         check(program.close(), "the installed program did not close cleanly")
