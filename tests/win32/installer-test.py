@@ -206,6 +206,14 @@ class Wizard:
         self.wine.run(self.tool, "press", str(control), check=False)
         return wait_until(lambda: until in self.texts(), 20)
 
+    def cancel_when_asked(self, aborted, what):
+        """Goes on until a box asks to close the program, answers Cancel, sees
+        the wizard say that it stopped, and closes it."""
+        if check(self.press(Wizard.NEXT, "сейчас запущена"), f"{what} while the program runs: {self.texts()}"):
+            check(self.press(Wizard.CANCEL, aborted), f"{what} cancelled: the wizard shows {self.texts()}")
+        self.wine.run(self.tool, "press", str(Wizard.CANCEL), check=False)
+        check(self.wait() is not None, f"{what} cancelled: the wizard does not close")
+
     def wait(self):
         return exit_code(self.process)
 
@@ -328,19 +336,13 @@ def run(installer, zip_path, run_and_close, tool, command, work):
             page = wizard.texts()
             check("&Далее >" in page and "Принимаю" not in page, f"the licence page asks to accept it: {page}")
         wizard.press(Wizard.NEXT, "Выбор папки установки")
-        if check(wizard.press(Wizard.NEXT, "сейчас запущена"), f"installing while the program runs: {wizard.texts()}"):
-            check(wizard.press(Wizard.CANCEL, "Установка прервана"), f"cancelled, the wizard shows {wizard.texts()}")
-        wine.run(tool, "press", str(Wizard.CANCEL), check=False)
-        check(wizard.wait() is not None, "the cancelled wizard does not close")
+        wizard.cancel_when_asked("Установка прервана", "installing")
         check(installed_state(folder, link, wine) == before, "the cancelled wizard changed the install")
 
         step("the uninstaller's wizard while the program runs: cancelled")
         wizard = Wizard(wine, tool, uninstall_command(entry, "UninstallString"), "Удаление", "Удаление «Тест»")
         if check(wizard.shown, f"the entry's uninstall command shows {wizard.texts()}"):
-            if check(wizard.press(Wizard.NEXT, "сейчас запущена"), f"uninstalling while the program runs: {wizard.texts()}"):
-                check(wizard.press(Wizard.CANCEL, "Удаление прервано"), f"cancelled, the wizard shows {wizard.texts()}")
-        wine.run(tool, "press", str(Wizard.CANCEL), check=False)
-        check(wizard.wait() is not None, "the cancelled uninstaller does not close")
+            wizard.cancel_when_asked("Удаление прервано", "uninstalling")
         check(installed_state(folder, link, wine) == before, "the cancelled uninstaller changed the install")
 
         step("the wizard while the program runs: retried once it is closed")
