@@ -9,9 +9,13 @@
 set -eu
 commit=${1:-HEAD}
 out=${2:-.}
-top=$(git -C "$(dirname "$0")" rev-parse --show-toplevel)
+fail() { echo "release-tarball.sh: $*" >&2; exit 1; }
+top=$(git -C "$(dirname "$0")" rev-parse --show-toplevel 2>/dev/null) ||
+    fail "$(dirname "$0") is not in a git checkout: a release tarball is made from a commit"
+git -C "$top" rev-parse --verify --quiet "$commit^{commit}" >/dev/null || fail "no commit '$commit' in $top"
+[ -d "$out" ] || fail "no folder '$out' to write the tarball into"
 version=$(git -C "$top" show "$commit:CMakeLists.txt" | sed -n 's/^project([a-z_]* VERSION \([0-9.]*\) .*/\1/p')
-[ -n "$version" ] || { echo "release-tarball.sh: no project version in $commit:CMakeLists.txt" >&2; exit 1; }
+[ -n "$version" ] || fail "no project version in $commit:CMakeLists.txt"
 name=rudeness-test-$version
 # Modes and line ends as committed, whatever this user's git settings.
 git -C "$top" -c tar.umask=0022 -c core.autocrlf=false -c core.eol=lf archive --format=tar --prefix="$name/" "$commit" | gzip -9n >"$out/$name.tar.gz.part"
