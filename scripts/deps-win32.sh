@@ -7,7 +7,7 @@
 # lists them.
 set -eu
 pkgs="cmake make g++ g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64 wine wine64 xvfb openbox
-      xdotool wmctrl x11-utils googletest icoutils python3 util-linux fonts-wine fonts-dejavu-core nsis osslsigncode openssl"
+      xdotool wmctrl x11-utils googletest icoutils python3 util-linux fonts-wine fonts-dejavu-core fonts-urw-base35 nsis osslsigncode openssl"
 if [ "${1:-}" = "--print" ]; then
     # One line: the list's own line break and indentation go.
     # shellcheck disable=SC2086

@@ -11,8 +11,8 @@ mkdir -p "$out"
 . scripts/desktop-session.sh
 start_desktop 800x600
 
-# A Russian desktop: Qt takes the language of its boxes from LANGUAGE.
-LANGUAGE=ru "$program" &
+# Under the locale the script is run in: the program's words are its own.
+"$program" &
 prog_pid=$!
 # The window with its frame: the window manager's parent of the client.
 shoot() {

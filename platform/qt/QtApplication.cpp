@@ -27,24 +27,6 @@ namespace platform {
 namespace qt {
 namespace {
 
-// Qt ends the process through qFatal when it cannot reach a display; say so
-// in one line and exit with 1 instead of aborting with a core dump.
-// The first thing Qt says while starting names the cause ("could not
-// connect to display :1"); its fatal message that follows only says it gave up.
-bool startingUp = false;
-QString firstStartupMessage;
-
-void StartupMessages(QtMsgType type, const QMessageLogContext&, const QString& message) {
-    if (type == QtFatalMsg) {
-        const QString cause = firstStartupMessage.isEmpty() ? message : firstStartupMessage;
-        std::fprintf(stderr, "rudeness-test: cannot open a window: %s\n",
-                     cause.section(QLatin1Char('\n'), 0, 0).toLocal8Bit().constData());
-        std::_Exit(1);
-    }
-    if (startingUp && firstStartupMessage.isEmpty()) firstStartupMessage = message;
-    if (!startingUp) std::fprintf(stderr, "%s\n", message.toLocal8Bit().constData());
-}
-
 // QApplication keeps references to argc and argv for its whole life.
 int argcStore = 1;
 char programName[] = "rudeness-test";
@@ -56,13 +38,13 @@ public:
         const QByteArray platform = qgetenv("QT_QPA_PLATFORM");
         if ((platform.isEmpty() || platform.startsWith("xcb")) && qEnvironmentVariableIsEmpty("DISPLAY") &&
             qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY"))
-            throw Exception("rudeness-test: cannot open a window: no display (DISPLAY is not set)");
-        qInstallMessageHandler(StartupMessages);
-        startingUp = true;
+            throw Exception(qEnvironmentVariableIsSet("DISPLAY")
+                                ? "rudeness-test: cannot open a window: no display (DISPLAY is empty)"
+                                : "rudeness-test: cannot open a window: no display (DISPLAY is not set)");
+        WatchTheStart();
         // The program takes no command line: Qt sees only the program name.
         FQApp = std::make_unique<QApplication>(argcStore, argvStore);
-        startingUp = false;
-        qInstallMessageHandler(nullptr);
+        ReleaseTheStart();
         EndWhenTheDisplayGoes();
 
         QApplication::setQuitOnLastWindowClosed(false);

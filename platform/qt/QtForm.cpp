@@ -1,10 +1,13 @@
 // A form as a top-level window with a dialog frame. Close requests from the
 // window manager go through the form's close query.
 #include <QCloseEvent>
+#include <QMoveEvent>
 #include <QGuiApplication>
 #include <QScreen>
 #include <QWindow>
 #include <algorithm>
+#include <functional>
+#include <utility>
 
 #include "QtControlPeer.h"
 #include "QtText.h"
@@ -23,6 +26,10 @@ public:
                                Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint),
           FForm(form) {}
 
+    // Placed before the window manager framed the window, by the client's
+    // size: place runs once more when the frame has come, by its size.
+    void PlaceAgainWhenFramed(std::function<void()> place) { FPlaceAgain = std::move(place); }
+
 protected:
     // Qt's own title bar on Wayland offers maximise whatever the flags say,
     // and the compositor ends a client whose maximised window is not the
@@ -38,6 +45,13 @@ protected:
             });
         }
         QWidget::showEvent(event);
+    }
+
+    // The frame comes with the window manager's answer to the mapping,
+    // which moves the client into it.
+    void moveEvent(QMoveEvent* event) override {
+        QWidget::moveEvent(event);
+        if (FPlaceAgain && frameGeometry().size() != size()) std::exchange(FPlaceAgain, {})();
     }
 
     void changeEvent(QEvent* event) override {
@@ -64,6 +78,7 @@ protected:
 private:
     TCustomForm& FForm;
     QPointer<QWindow> FWatched;
+    std::function<void()> FPlaceAgain;
 };
 
 class TFormPeer final : public TQtPeer {
@@ -110,7 +125,11 @@ private:
             // has framed the window; until then the client's size.
             const QRect area = screen->availableGeometry();
             const QSize size = w->frameGeometry().size();
-            const QPoint centred = area.center() - QPoint(size.width() / 2, size.height() / 2);
+            if (size == w->size() && !w->isVisible())
+                static_cast<TFormWidget*>(w)->PlaceAgainWhenFramed([this] { Place(); });
+            // By the sizes: QRect::center() lies half a pixel up and left.
+            const QPoint centred(area.x() + (area.width() - size.width()) / 2,
+                                 area.y() + (area.height() - size.height()) / 2);
             // Larger than the screen: the frame's top-left, and with it the
             // title bar, stay on the screen.
             w->move(std::max(area.left(), std::min(centred.x(), area.right() + 1 - size.width())),

@@ -1,7 +1,8 @@
 // A label: plain text, drawn on its parent's background when transparent,
 // so the shadow label below shows through; smaller where the text would
 // not fit its box at the font's size; with the focus mark of the control it
-// names while that has the focus. The mouse passes through it, but where it
+// names while that has the focus; at one size with its siblings
+// (TLabel::TextSiblings). The mouse passes through it, but where it
 // is a radio button's caption: a click on it is a click on that button.
 #include <QApplication>
 #include <QFocusEvent>
@@ -158,7 +159,7 @@ protected:
                 // the label shows its caption as it stands.
                 if (FLabel.FocusControl()) text.replace(QLatin1Char('&'), QStringLiteral("&&"));
                 l->setText(text);
-                Widget()->RequestFit();
+                Remeasure();
                 // Captions come once every control exists.
                 Widget()->Mark(WidgetOf(FLabel.FocusControl()));
                 l->setAttribute(Qt::WA_TransparentForMouseEvents, !FLabel.TakesClicks());
@@ -169,11 +170,11 @@ protected:
                 a |= FLabel.Layout() == TTextLayout::tlCenter ? Qt::AlignVCenter : Qt::AlignTop;
                 l->setAlignment(a);
                 l->setWordWrap(FLabel.WordWrap());
-                Widget()->RequestFit();
+                Remeasure();
                 break;
             }
             case TChange::Bounds:
-            case TChange::Font: Widget()->RequestFit(); break;
+            case TChange::Font: Remeasure(); break;
             case TChange::Background: {
                 l->setAutoFillBackground(!FLabel.Transparent());
                 QPalette p = l->palette();
@@ -186,25 +187,50 @@ protected:
     }
 
 private:
-    // The text drawn smaller where the face the system gave overflows the box.
-    void Fit() {
+    int DesignedPixels() const { return std::max(1, std::abs(FLabel.Font().Height)); }
+
+    // The largest size, from the font's own down, at which the face the
+    // system gave fits this label's text in its box; measured once for each
+    // text, font and box.
+    int OwnFit() {
+        if (FOwnFit) return FOwnFit;
         QLabel* l = Label();
         const QRect box = l->contentsRect();
-        if (l->text().isEmpty() || box.isEmpty()) return;
+        if (l->text().isEmpty() || box.isEmpty()) return DesignedPixels();
         const int flags = int(l->alignment()) | (l->wordWrap() ? Qt::TextWordWrap : 0);
         QFont font = l->font();
-        const int designed = std::max(1, std::abs(FLabel.Font().Height));
-        font.setPixelSize(FittingPixelSize(designed, [&](int pixels) {
+        FOwnFit = FittingPixelSize(DesignedPixels(), [&](int pixels) {
             font.setPixelSize(pixels);
             const QRect needed = QFontMetrics(font).boundingRect(box, flags, l->text());
             return needed.width() <= box.width() && needed.height() <= box.height();
-        }));
-        if (font != l->font()) l->setFont(font);
+        });
+        return FOwnFit;
+    }
+
+    // The text drawn at the largest size that fits it and its siblings'.
+    void Fit() {
+        int pixels = DesignedPixels();
+        for (const TLabel* sibling : FLabel.TextSiblings())
+            if (auto* peer = dynamic_cast<TLabelPeer*>(sibling->Peer())) pixels = std::min(pixels, peer->OwnFit());
+        QFont font = Label()->font();
+        font.setPixelSize(pixels);
+        if (font != Label()->font()) Label()->setFont(font);
+    }
+
+    // The text, font or box changed: the label is measured again, and the
+    // size it shares with its siblings may change for them too.
+    void Remeasure() {
+        FOwnFit = 0;
+        Widget()->RequestFit();
+        for (const TLabel* sibling : FLabel.TextSiblings())
+            if (auto* peer = dynamic_cast<TLabelPeer*>(sibling->Peer()); peer && peer != this)
+                peer->Widget()->RequestFit();
     }
 
     QLabel* Label() const { return static_cast<QLabel*>(TQtPeer::Widget()); }
     TLabelWidget* Widget() const { return static_cast<TLabelWidget*>(TQtPeer::Widget()); }
     TLabel& FLabel;
+    int FOwnFit = 0;  // 0 until measured
 };
 }  // namespace
 

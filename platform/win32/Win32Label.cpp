@@ -1,9 +1,10 @@
 // A label has no window of its own: its parent paints it, with the other
 // labels in creation order, and a transparent one only draws its glyphs, so
 // what lies below (the shadow label) shows through. A text that would not
-// fit its box at the font's size is drawn smaller; that is measured when the
-// label is first drawn, not before the window shows. A label that speaks for
-// a caption-less control draws that control's focus mark around its text.
+// fit its box at the font's size is drawn smaller, and so are its siblings'
+// (TLabel::TextSiblings); that is measured when the label is first drawn,
+// not before the window shows. A label that speaks for a caption-less
+// control draws that control's focus mark around its text.
 // Labels take no part in the keyboard, nor in the mouse but where one is a
 // radio button's caption: its parent passes the click on (ClickableLabelAt).
 #include "Win32Label.h"
@@ -32,11 +33,11 @@ public:
         switch (what) {
             case TChange::Caption:
                 FText = ToWide(FLabel.Caption());
-                FFont.Reset();
+                Remeasure();
                 break;
             case TChange::Font:
             case TChange::Bounds:
-            case TChange::TextPlacement: FFont.Reset(); break;
+            case TChange::TextPlacement: Remeasure(); break;
             default: break;
         }
         // Whatever changed, the old place and the new are painted afresh.
@@ -110,26 +111,50 @@ public:
     }
 
 private:
-    // The text drawn smaller where the face the system gave overflows the box.
-    void Fit() const {
+    // The largest size, from the font's own down, at which the face the
+    // system gives fits the text in the box; measured once for each text,
+    // font and box.
+    int OwnPixels() const {
+        if (FOwnPixels) return FOwnPixels;
         TFont font = FLabel.Font();
         const int sign = font.Height < 0 ? -1 : 1;
+        const int designed = std::max(1, std::abs(font.Height));
         const RECT box = Rect();
         const int width = box.right - box.left, height = box.bottom - box.top;
-        if (!FText.empty() && width > 0 && height > 0) {
-            const TScreenDC dc;
-            const int pixels = FittingPixelSize(std::max(1, std::abs(font.Height)), [&](int size) {
-                TFont candidate = font;
-                candidate.Height = sign * size;
-                const TFontHandle handle = CreateFontFor(candidate);
-                const TSelect selected(dc.Get(), handle.Get());
-                RECT needed{0, 0, width, height};
-                DrawTextW(dc.Get(), FText.c_str(), int(FText.size()), &needed, Format() | DT_CALCRECT);
-                return needed.right <= width && needed.bottom <= height;
-            });
-            font.Height = sign * pixels;
-        }
+        if (FText.empty() || width <= 0 || height <= 0) return designed;
+        const TScreenDC dc;
+        FOwnPixels = FittingPixelSize(designed, [&](int size) {
+            TFont candidate = font;
+            candidate.Height = sign * size;
+            const TFontHandle handle = CreateFontFor(candidate);
+            const TSelect selected(dc.Get(), handle.Get());
+            RECT needed{0, 0, width, height};
+            DrawTextW(dc.Get(), FText.c_str(), int(FText.size()), &needed, Format() | DT_CALCRECT);
+            return needed.right <= width && needed.bottom <= height;
+        });
+        return FOwnPixels;
+    }
+
+    // The text drawn at the largest size that fits it and its siblings'.
+    void Fit() const {
+        TFont font = FLabel.Font();
+        int pixels = std::max(1, std::abs(font.Height));
+        for (const TLabel* sibling : FLabel.TextSiblings())
+            if (auto* peer = dynamic_cast<const TLabelPeer*>(sibling->Peer())) pixels = std::min(pixels, peer->OwnPixels());
+        font.Height = (font.Height < 0 ? -1 : 1) * pixels;
         FFont = CreateFontFor(font);
+    }
+
+    // The text, font or box changed: the label is measured again, and the
+    // size it shares with its siblings may change for them too.
+    void Remeasure() {
+        FOwnPixels = 0;
+        FFont.Reset();
+        for (const TLabel* sibling : FLabel.TextSiblings())
+            if (auto* peer = dynamic_cast<TLabelPeer*>(sibling->Peer()); peer && peer != this) {
+                peer->FFont.Reset();
+                peer->Repaint();
+            }
     }
 
     RECT Rect() const {
@@ -142,6 +167,7 @@ private:
 
     TLabel& FLabel;
     mutable TFontHandle FFont;  // none until fitted
+    mutable int FOwnPixels = 0;  // 0 until measured
     std::wstring FText;
     RECT FPainted{};
 };

@@ -1,8 +1,10 @@
 #!/bin/sh
 # The display goes while the program runs: its connection killed (xkill, as
 # at a forced logout) or the X server itself killed, on the start page, a
-# question, the result page and with the "Запрос" box open. Each time the
-# program must end with exit code 1 and one line on stderr, not a crash.
+# question, the result page and with the "Запрос" box open; and the Wayland
+# compositor ending under it. Each time the program must end with exit code
+# 1 and one line on stderr, the program's own, naming the display: not a
+# crash, nor Qt's words.
 #   display-loss.sh PROGRAM
 set -u
 program=$1
@@ -34,13 +36,34 @@ run_case() (  # xkill|server start|question|result|box
     kill -0 "$prog_pid" 2>/dev/null || { echo "ended before the display went"; exit 1; }
     if [ "$1" = xkill ]; then xkill -id "$wid" >/dev/null; else kill "$desktop_x_pid"; fi
     wait_for_exit "$prog_pid" 10 || { echo "still running 10 s after"; exit 1; }
-    lines=$(grep -c . "$desktop_work/err")
-    if [ "$exit_status" -ne 1 ] || [ "$lines" -ne 1 ]; then
-        echo "exit $exit_status, $lines lines on stderr:"
-        sed 's/^/    /' "$desktop_work/err"
+    said "rudeness-test: the connection to the X display \"$DISPLAY\" broke" "$exit_status" "$desktop_work/err"
+)
+
+# said LINE STATUS FILE: the program ended with exit code STATUS and wrote
+# FILE on stderr; it must be 1, and LINE alone.
+said() {
+    lines=$(grep -c . "$3")
+    if [ "$2" -ne 1 ] || [ "$lines" -ne 1 ] || [ "$(cat "$3")" != "$1" ]; then
+        echo "exit $2, $lines lines on stderr:"
+        sed 's/^/    /' "$3"
         exit 1
     fi
-    cat "$desktop_work/err"
+    cat "$3"
+}
+
+# The compositor ends while the window shows (the start page: a headless
+# weston takes no input).
+wayland_case() (
+    . "$here/../../scripts/desktop-session.sh"
+    start_weston "" --backend=headless-backend.so || exit 1
+    QT_QPA_PLATFORM=wayland "$program" >/dev/null 2>"$desktop_work/err" &
+    prog_pid=$!
+    sleep 1.5
+    kill -0 "$prog_pid" 2>/dev/null || { echo "ended before the compositor went"; cat "$desktop_work/err"; exit 1; }
+    kill "$desktop_weston_pid"
+    wait_for_exit "$prog_pid" 10 || { echo "still running 10 s after"; exit 1; }
+    said "rudeness-test: the connection to the Wayland display \"$WAYLAND_DISPLAY\" broke" "$exit_status" \
+        "$desktop_work/err"
 )
 
 # A build that starts no display server skips here, not in each case.
@@ -58,5 +81,12 @@ for state in start question result box; do
         fi
     done
 done
+if out=$(wayland_case 2>&1); then
+    echo "ok   the compositor ended: exit 1, $out"
+    passed=$((passed + 1))
+else
+    echo "FAIL the compositor ended: $out"
+    failed=$((failed + 1))
+fi
 echo "$passed passed, $failed failed"
 [ "$failed" -eq 0 ]

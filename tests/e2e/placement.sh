@@ -1,9 +1,10 @@
 #!/bin/sh
-# The window centred on a screen too small for it: its frame's top-left
-# corner, and with it the title bar, stay on the screen's work area.
+# Where the window opens: its frame, title bar included, centred on the
+# screen's work area to a pixel; on a screen too small for it, the frame's
+# top-left corner, and with it the title bar, on the work area.
 #   placement.sh WIDTHxHEIGHT [EMULATOR...] PROGRAM
-# The caller makes the window larger than the screen (QT_SCALE_FACTOR, or a
-# small screen).
+# The caller may make the window larger than the screen (QT_SCALE_FACTOR, or
+# a small screen).
 set -eu
 size=$1
 shift
@@ -33,4 +34,14 @@ status=0
 { [ "$fx" -ge "$1" ] && [ "$fy" -ge "$2" ]; } || { echo "FAIL: the frame's top-left lies off the work area"; status=1; }
 { [ "$fx" -lt $(($1 + $3)) ] && [ "$cy" -lt $(($2 + $4)) ]; } || { echo "FAIL: the title bar lies off the work area"; status=1; }
 [ "$status" -eq 0 ] && echo "ok   frame and title bar on the work area"
+if [ "$fw" -le "$3" ] && [ "$fh" -le "$4" ]; then
+    # Twice the centres, in whole pixels: an odd remainder is half a pixel.
+    dx=$((2 * fx + fw - 2 * $1 - $3)) dy=$((2 * fy + fh - 2 * $2 - $4))
+    if [ "${dx#-}" -le 1 ] && [ "${dy#-}" -le 1 ]; then
+        echo "ok   frame centred on the work area"
+    else
+        echo "FAIL: the frame's centre lies $((dx / 2)),$((dy / 2)) px off the work area's"
+        status=1
+    fi
+fi
 exit "$status"

@@ -64,4 +64,13 @@ TEST_F(TextFit, EveryTextShowsWhole) { ForEveryText(*this, ExpectWhole); }
 
 TEST_F(TextFit, LongAnswerShowsWhole) { ForLongAnswer(*this, ExpectWhole); }
 
+// Texts of one role side by side share one size: where one answer of a
+// question must be drawn smaller, the other two are drawn at its size.
+TEST_F(TextFit, AnswersOfAQuestionShareOneSize) {
+    ExpectAnswersAtOneSize(*this, [](const TLabel& l) {
+        Shoot(l);  // drawn, so its size is chosen
+        return WidgetOf(l)->font().pixelSize();
+    });
+}
+
 }  // namespace

@@ -2,6 +2,7 @@
 // "MS Sans Serif": every label paints all the pixels its text has, at the
 // size its box allows.
 #include <cstdio>
+#include <cstdlib>
 
 #include "../window/EveryText.h"
 #include "PagePicture.h"
@@ -62,5 +63,15 @@ using TextFit = WindowFixture;
 TEST_F(TextFit, EveryTextShowsWhole) { ForEveryText(*this, ExpectWhole); }
 
 TEST_F(TextFit, LongAnswerShowsWhole) { ForLongAnswer(*this, ExpectWhole); }
+
+// Texts of one role side by side share one size: where one answer of a
+// question must be drawn smaller, the other two are drawn at its size.
+TEST_F(TextFit, AnswersOfAQuestionShareOneSize) {
+    ExpectAnswersAtOneSize(*this, [](const TLabel& l) {
+        LOGFONTW lf{};
+        GetObjectW(win32::LabelFont(l), sizeof lf, &lf);
+        return int(std::abs(lf.lfHeight));
+    });
+}
 
 }  // namespace

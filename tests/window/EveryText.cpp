@@ -1,5 +1,7 @@
 #include "EveryText.h"
 
+#include <cstdio>
+
 using namespace platform;
 
 namespace testing_support {
@@ -22,6 +24,20 @@ void ForEveryText(WindowFixture& f, const std::function<void(const TLabel&)>& ch
         w.laRankText->SetCaption(WindowFixture::Description(n));
         f.driver->ProcessEvents();
         for (TLabel* l : {w.laFrontRank, w.laRankText}) check(*l);
+    }
+}
+
+void ExpectAnswersAtOneSize(WindowFixture& f, const std::function<int(const TLabel&)>& textSize) {
+    TfmMain& w = f.W();
+    f.RunCommand(THow::Click);
+    for (int q = 0; q < 6; ++q) {
+        ASSERT_EQ(f.QuestionOnScreen(), q);
+        std::vector<int> sizes;
+        for (const TLabel* l : {w.laAnswer1, w.laAnswer2, w.laAnswer3}) sizes.push_back(textSize(*l));
+        std::printf("question %d: answers at %d, %d, %d px\n", q + 1, sizes[0], sizes[1], sizes[2]);
+        EXPECT_EQ(sizes, std::vector<int>(3, sizes[0])) << "question " << q + 1;
+        f.Choose(*w.rbAnswer1);
+        f.RunCommand(THow::Click);
     }
 }
 

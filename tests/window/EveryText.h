@@ -13,6 +13,11 @@ namespace testing_support {
 // question with its answers, and every rank with its description.
 void ForEveryText(WindowFixture& window, const std::function<void(const platform::TLabel&)>& check);
 
+// Takes the window through the six questions and, on each, checks that
+// its three answers are drawn at one size: textSize gives the size a label
+// draws its text at.
+void ExpectAnswersAtOneSize(WindowFixture& window, const std::function<int(const platform::TLabel&)>& textSize);
+
 // Shows an answer of some 160 characters, as long as answers may run (the
 // longest answer of the test, continued by the start of the next longest),
 // and calls check on its label.

@@ -92,6 +92,21 @@ void TLabel::TellDescribed() {
 
 bool TLabel::TakesClicks() const { return dynamic_cast<const TRadioButton*>(FFocusControl) != nullptr; }
 
+std::vector<TLabel*> TLabel::TextSiblings() const {
+    const auto alike = [this](const TLabel& other) {
+        const TFont &a = Font(), &b = other.Font();
+        return a.Name == b.Name && a.Height == b.Height && a.Style == b.Style && a.Charset == b.Charset &&
+               Width() == other.Width() && Height() == other.Height() && FAlignment == other.FAlignment &&
+               FLayout == other.FLayout && FWordWrap == other.FWordWrap;
+    };
+    if (!Parent()) return {const_cast<TLabel*>(this)};
+    std::vector<TLabel*> siblings;
+    for (int i = 0; i < Parent()->ControlCount(); ++i)
+        if (auto* label = dynamic_cast<TLabel*>(Parent()->Controls(i)); label && alike(*label))
+            siblings.push_back(label);
+    return siblings;
+}
+
 void TLabel::Click() {
     auto* radio = dynamic_cast<TRadioButton*>(FFocusControl);
     if (!radio || !Visible() || !radio->Enabled() || !radio->Visible()) return;

@@ -46,6 +46,13 @@ public:
 
     // Whether a click on the label reaches its FocusControl (see above).
     bool TakesClicks() const;
+
+    // The labels of this one's role, itself among them: on its parent, alike
+    // in font (its colour aside), box and the way the text sits in it, like
+    // the answers of a question or a heading and its shadow. Where one's
+    // text must be drawn smaller to fit, they all take that size, so that
+    // texts side by side do not differ.
+    std::vector<TLabel*> TextSiblings() const;
     void Click() override;
 
     TLabel* ShadowOf() const { return FShadowOf; }
