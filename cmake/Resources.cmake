@@ -1,19 +1,24 @@
 # The resource compiler runs on the build machine, also when cross-building:
 # there it is built with the host's compiler as a project of its own.
+# RESCOMP_DEPENDS is what a command that runs it depends on: the tool's
+# file too, so that what it wrote is written again when the tool changes
+# (its code page table, say).
 if(CMAKE_CROSSCOMPILING)
   include(ExternalProject)
+  set(RESCOMP ${PROJECT_BINARY_DIR}/host-tools/tools/rescomp/rescomp)
   ExternalProject_Add(rescomp_host
     SOURCE_DIR ${PROJECT_SOURCE_DIR}
     BINARY_DIR ${PROJECT_BINARY_DIR}/host-tools
     CMAKE_ARGS -DCMAKE_BUILD_TYPE=Release -DRUDENESS_HOST_TOOLS=ON -DRUDENESS_WERROR=${RUDENESS_WERROR}
     BUILD_ALWAYS ON
+    BUILD_BYPRODUCTS ${RESCOMP}
     INSTALL_COMMAND "")
-  set(RESCOMP ${PROJECT_BINARY_DIR}/host-tools/tools/rescomp/rescomp)
-  set(RESCOMP_TARGET rescomp_host)
+  set(RESCOMP_DEPENDS rescomp_host ${RESCOMP})
 else()
   add_subdirectory(tools/rescomp)
   set(RESCOMP $<TARGET_FILE:rescomp>)
-  set(RESCOMP_TARGET rescomp)
+  # An executable target: the command depends on its file as well.
+  set(RESCOMP_DEPENDS rescomp)
 endif()
 
 # rudeness_resources(<target> MANIFEST <file> [OMIT <TYPE:NAME>...]
@@ -45,7 +50,7 @@ function(rudeness_resources target)
     OUTPUT ${generated} ${out}/ResourceStrings.h
     COMMAND ${RESCOMP} ${ARG_MANIFEST} ${flag} ${generated} --header ${out}/ResourceStrings.h
             --depfile ${generated}.d ${omit}
-    DEPENDS ${RESCOMP_TARGET} ${ARG_MANIFEST} ${replacements}
+    DEPENDS ${RESCOMP_DEPENDS} ${ARG_MANIFEST} ${replacements}
     DEPFILE ${generated}.d
     COMMENT "Compiling resources for ${target}"
     VERBATIM)

@@ -80,6 +80,22 @@ start_session_bus() {
     export DBUS_SESSION_BUS_ADDRESS
 }
 
+# skip_without_accessibility [MODULE PACKAGE]: ends a screen-reader test as
+# skipped (exit 77) unless dbus-daemon and python3-pyatspi are there, and
+# the Python module MODULE, from the Debian package PACKAGE.
+skip_without_accessibility() {
+    if ! command -v dbus-daemon >/dev/null || ! /usr/bin/python3 -c "import pyatspi${1:+, $1}" 2>/dev/null; then
+        echo "SKIP: needs dbus-daemon (dbus-x11), python3-pyatspi${2:+ and $2}"
+        exit 77
+    fi
+}
+
+# start_accessibility_bus: the session bus the accessibility bus starts on,
+# or the test ends as skipped (exit 77).
+start_accessibility_bus() {
+    start_session_bus || { echo "SKIP: no session bus"; exit 77; }
+}
+
 # find_window PID NAME-REGEX: prints the visible window's id, waiting up to 10 s;
 # an empty PID takes any process's window.
 find_window() {

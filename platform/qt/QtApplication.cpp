@@ -124,8 +124,6 @@ private:
         switch (flags & 0xF0) {
             case MB_ICONERROR: return QMessageBox::Critical;
             case MB_ICONQUESTION: return QMessageBox::Question;
-            case 0x30: return QMessageBox::Warning;
-            case 0x40: return QMessageBox::Information;
             default: return QMessageBox::NoIcon;
         }
     }

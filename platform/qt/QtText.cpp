@@ -28,8 +28,7 @@ QColor ToQColor(TColor color) {
         case 2: return onFace(QPalette::Highlight, kHeadingContrast);  // active caption
         case 3: return onFace(QPalette::Dark, kShadowContrast);        // inactive caption
         case 8: return p.color(QPalette::Active, QPalette::WindowText);
-        case 15: return p.color(QPalette::Active, QPalette::Window);  // button face
-        default: return p.color(QPalette::Active, QPalette::Window);
+        default: return p.color(QPalette::Active, QPalette::Window);  // button face, and the rest
     }
 }
 

@@ -2,8 +2,6 @@
 // with one owner that lets go of it.
 #pragma once
 
-#include <utility>
-
 #include "platform/Win32Api.h"
 
 #include <objbase.h>
@@ -35,7 +33,6 @@ public:
         if (FEntered) FUninitialize();
         if (FLibrary) FreeLibrary(FLibrary);
     }
-    bool Entered() const { return FEntered; }
 
     // CoCreateInstance of an in-process server; fails outside the apartment.
     HRESULT CreateInstance(REFCLSID clsid, REFIID iid, void** out) const {
@@ -60,18 +57,11 @@ template <class T>
 class TComPtr {
 public:
     TComPtr() = default;
-    TComPtr(TComPtr&& other) noexcept : FPtr(std::exchange(other.FPtr, nullptr)) {}
-    TComPtr& operator=(TComPtr&& other) noexcept {
-        if (this != &other) Reset(std::exchange(other.FPtr, nullptr));
-        return *this;
-    }
     TComPtr(const TComPtr&) = delete;
     TComPtr& operator=(const TComPtr&) = delete;
     ~TComPtr() { Reset(); }
 
     T* Get() const { return FPtr; }
-    T* operator->() const { return FPtr; }
-    explicit operator bool() const { return FPtr != nullptr; }
     // For functions that hand out a new reference; drops the old one first.
     void** Out() {
         Reset();

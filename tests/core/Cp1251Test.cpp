@@ -1,6 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <memory>
+#include <string>
+
 #include "platform/Cp1251.h"
+
+#ifndef _WIN32
+#include <iconv.h>
+#endif
 
 using namespace platform;
 
@@ -49,5 +56,31 @@ TEST(Cp1251, LiteralsConvertAtCompileTime) {
     static_assert(title.size() == 12);
     EXPECT_EQ(AnsiString(title), cp1251::FromUtf8("Князь Мышкин"));
 }
+
+#ifndef _WIN32
+// The table against the system's own codec. The resource compiler and the
+// program share the table, so two letters swapped in it would cancel out
+// in every other test.
+TEST(Cp1251, TheUpperHalfMatchesTheSystemsCodec) {
+    const std::unique_ptr<void, int (*)(iconv_t)> codec(iconv_open("UTF-16LE", "CP1251"), iconv_close);
+    ASSERT_NE(codec.get(), reinterpret_cast<iconv_t>(-1));
+    for (int byte = 0x80; byte <= 0xFF; ++byte) {
+        SCOPED_TRACE("byte " + std::to_string(byte));
+        char in = char(byte);
+        unsigned char out[4] = {};
+        char* from = &in;
+        char* to = reinterpret_cast<char*>(out);
+        std::size_t inLeft = 1, outLeft = sizeof out;
+        if (iconv(codec.get(), &from, &inLeft, &to, &outLeft) == std::size_t(-1)) {
+            // The one byte the code page leaves unassigned.
+            EXPECT_EQ(byte, 0x98);
+            iconv(codec.get(), nullptr, nullptr, nullptr, nullptr);
+            continue;
+        }
+        ASSERT_EQ(outLeft, 2u);
+        EXPECT_EQ(int(cp1251::ToUnicode(static_cast<unsigned char>(byte))), out[0] | out[1] << 8);
+    }
+}
+#endif
 
 }  // namespace

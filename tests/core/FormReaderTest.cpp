@@ -62,7 +62,7 @@ const std::string kGood = R"(object fmTest: TTestForm
   end
   object alList: TActionList
     object acGo: TAction
-      Caption = '&Go'
+      Tag = 7
       OnExecute = Go
     end
   end
@@ -88,10 +88,10 @@ TEST(FormReader, BuildsTheDescribedTree) {
     EXPECT_FALSE(form.laOne->ParentFont());
     EXPECT_TRUE(form.laOne->WordWrap());
 
-    // The button follows its action, declared after it in the text.
+    // The button finds its action, declared after it in the text.
     ASSERT_NE(form.bnGo, nullptr);
     EXPECT_EQ(form.bnGo->Action(), form.acGo);
-    EXPECT_EQ(form.bnGo->Caption(), "&Go");
+    EXPECT_EQ(form.acGo->Tag(), 7);
     EXPECT_TRUE(form.bnGo->ParentFont());
     EXPECT_EQ(form.acGo->ActionList(), form.alList);
 
@@ -115,7 +115,7 @@ const TBadForm kBadForms[] = {
     {"unknown_field", Replace(kGood, "object laOne: TLabel", "object laTwo: TLabel"),
      "form TTESTFORM line 6: component laTwo has no field in fmTest"},
     {"field_of_other_class",
-     Replace(kGood, "object alList: TActionList\n    object acGo: TAction\n      Caption = '&Go'\n      OnExecute = Go\n    end",
+     Replace(kGood, "object alList: TActionList\n    object acGo: TAction\n      Tag = 7\n      OnExecute = Go\n    end",
              "object alList: TLabel"),
      "form TTESTFORM line 27: field alList does not fit the component's class"},
     {"field_without_component",
@@ -144,7 +144,7 @@ const TBadForm kBadForms[] = {
     {"duplicate_property", Replace(kGood, "Top = 9", "Top = 9\n    Top = 10"),
      "form TTESTFORM line 10: property Top set twice"},
     {"missing_end", Replace(kGood, "  end\nend\n", "  end\n"), "form TTESTFORM line 33: missing 'end' of fmTest"},
-    {"unterminated_string", Replace(kGood, "'&Go'", "'&Go"), "form TTESTFORM line 29: unterminated string"},
+    {"unterminated_string", Replace(kGood, "'test'", "'test"), "form TTESTFORM line 2: unterminated string"},
     {"missing_equals", Replace(kGood, "Left = 8", "Left 8"), "form TTESTFORM line 8: expected '='"},
     {"text_after_end", kGood + "object x: TLabel\nend\n", "form TTESTFORM line 34: text after the final end"},
     {"number_too_large", Replace(kGood, "Left = 8", "Left = 99999999999"),
@@ -183,6 +183,11 @@ TEST(FormReader, FaultsNameTheOffenderAndLineAndLeaveNothingBuilt) {
         EXPECT_EQ(form.laOne, nullptr);
         EXPECT_EQ(form.bnGo, nullptr);
         EXPECT_EQ(form.acGo, nullptr);
+        // The form itself as it was.
+        EXPECT_EQ(form.Name(), "");
+        EXPECT_EQ(form.Caption(), "");
+        EXPECT_EQ(form.ClientWidth(), 0);
+        EXPECT_FALSE(form.OnCloseQuery);
     }
 }
 

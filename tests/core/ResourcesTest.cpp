@@ -56,18 +56,19 @@ TEST(Resources, MissingResourceIsNamedInTheError) {
 }
 
 TEST(Resources, StreamReadsAreBounded) {
+    const AnsiString whole = TResourceStream(HInstance, 1, RT_RCDATA).ReadAll();
+    ASSERT_GT(whole.size(), 4u);
     TResourceStream stream(HInstance, 1, RT_RCDATA);
-    std::string buffer(std::size_t(stream.Size()) + 10, '\0');
-    stream.SetPosition(stream.Size() - 4);
-    EXPECT_EQ(stream.Read(buffer.data(), 10), 4);
-    EXPECT_EQ(stream.Read(buffer.data(), 10), 0);
-    stream.SetPosition(0);
+    std::string buffer(whole.size() + 10, '\0');
+    // A read past the end fails and reads nothing; a later one goes on from
+    // where the last good one stopped.
     EXPECT_THROW(stream.ReadBuffer(buffer.data(), stream.Size() + 1), EReadError);
-    // What is left, and then nothing.
-    stream.SetPosition(stream.Size() - 4);
-    const AnsiString rest = stream.ReadAll();
-    EXPECT_EQ(rest, TResourceStream(HInstance, 1, RT_RCDATA).ReadAll().substr(std::size_t(stream.Size()) - 4));
+    stream.ReadBuffer(buffer.data(), 4);
+    EXPECT_EQ(buffer.substr(0, 4), whole.substr(0, 4));
+    EXPECT_THROW(stream.ReadBuffer(buffer.data(), stream.Size() - 3), EReadError);
+    EXPECT_EQ(stream.ReadAll(), whole.substr(4));
     EXPECT_EQ(stream.ReadAll(), "");
+    EXPECT_THROW(stream.ReadBuffer(buffer.data(), 1), EReadError);
 }
 
 TEST(Resources, FormIsFoundByClassNameInAnyCase) {

@@ -10,10 +10,7 @@ program=$1
 here=$(dirname "$0")
 . "$here/../../scripts/desktop-session.sh"
 
-if ! command -v dbus-daemon >/dev/null || ! /usr/bin/python3 -c 'import pyatspi, orca.debug' 2>/dev/null; then
-    echo "SKIP: needs dbus-daemon (dbus-x11), python3-pyatspi and orca"
-    exit 77
-fi
+skip_without_accessibility orca.debug orca
 start_desktop
 
 runtime=$desktop_work/runtime
@@ -21,7 +18,7 @@ home=$desktop_work/home
 mkdir -m 700 "$runtime"
 mkdir -p "$home/prefs"
 export XDG_RUNTIME_DIR="$runtime"
-start_session_bus || { echo "SKIP: no session bus"; exit 77; }
+start_accessibility_bus
 log=$desktop_work/orca.log
 orca_pid=
 # ORCA_LOG_KEEP=FILE keeps Orca's whole log, for a closer look.

@@ -7,13 +7,9 @@ program=$1
 here=$(dirname "$0")
 . "$here/../../scripts/desktop-session.sh"
 
-if ! command -v dbus-daemon >/dev/null || ! /usr/bin/python3 -c 'import pyatspi' 2>/dev/null; then
-    echo "SKIP: needs dbus-daemon (dbus-x11) and python3-pyatspi"
-    exit 77
-fi
+skip_without_accessibility
 start_desktop
-
-start_session_bus || { echo "SKIP: no session bus"; exit 77; }
+start_accessibility_bus
 
 QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 "$program" >"$desktop_work/out" 2>&1 &
 prog_pid=$!

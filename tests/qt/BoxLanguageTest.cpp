@@ -4,7 +4,7 @@
 #include <QCoreApplication>
 #include <QLocale>
 
-#include "../window/Pass.h"
+#include "Pass.h"
 
 using namespace platform;
 using namespace testing_support;

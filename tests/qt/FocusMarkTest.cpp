@@ -7,7 +7,7 @@
 #include <QWidget>
 #include <cstdio>
 
-#include "../window/FocusWalk.h"
+#include "FocusWalk.h"
 #include "Look.h"
 #include "ScreenPicture.h"
 

@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "../window/Pass.h"
+#include "Pass.h"
 
 namespace testing_support {
 

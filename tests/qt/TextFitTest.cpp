@@ -8,7 +8,7 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "../window/EveryText.h"
+#include "EveryText.h"
 #include "ScreenPicture.h"
 
 using namespace platform;

@@ -6,7 +6,7 @@
 #include <algorithm>
 #include <map>
 
-#include "../window/Pass.h"
+#include "Pass.h"
 #include "ResourceStrings.h"
 #include "platform/Win32Native.h"
 

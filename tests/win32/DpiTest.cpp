@@ -5,7 +5,7 @@
 // monitor), the window is laid out again for it.
 #include <cmath>
 
-#include "../window/Pass.h"
+#include "Pass.h"
 #include "PagePicture.h"
 #include "platform/Win32Native.h"
 

@@ -3,7 +3,7 @@
 // cues (the system's UISF_HIDEFOCUS rule), and loses it with the focus.
 #include <cstdio>
 
-#include "../window/FocusWalk.h"
+#include "FocusWalk.h"
 #include "PagePicture.h"
 #include "platform/Win32Native.h"
 

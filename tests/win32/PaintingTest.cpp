@@ -4,7 +4,7 @@
 #include <cstdio>
 #include <tuple>
 
-#include "../window/Pass.h"
+#include "Pass.h"
 #include "PagePicture.h"
 #include "platform/Win32Native.h"
 

@@ -2,7 +2,7 @@
 // and with it the title bar, stay on the work area.
 #include <cstdio>
 
-#include "../window/Pass.h"
+#include "Pass.h"
 #include "platform/Win32Native.h"
 
 using namespace platform;

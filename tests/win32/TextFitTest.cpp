@@ -4,7 +4,7 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "../window/EveryText.h"
+#include "EveryText.h"
 #include "PagePicture.h"
 #include "platform/Win32Native.h"
 

@@ -17,7 +17,9 @@ from pathlib import Path
 
 RT_ICON, RT_STRING, RT_RCDATA, RT_GROUP_ICON = 3, 6, 10, 14
 RUSSIAN = 1049
-SYSTEM_DLLS = {"kernel32.dll", "user32.dll", "gdi32.dll", "msvcrt.dll", "ole32.dll", "oleacc.dll"}
+# COM is loaded when the window has painted, never imported: an import
+# would load it and what it pulls in at every start.
+SYSTEM_DLLS = {"kernel32.dll", "user32.dll", "gdi32.dll", "msvcrt.dll"}
 
 failures = []
 

@@ -15,8 +15,7 @@ namespace rescomp {
 namespace fs = std::filesystem;
 
 std::string TResource::Label() const {
-    const std::string type = Type == 10 ? "RCDATA" : Type == 6 ? "STRING" : Type == 3 ? "ICON" : "GROUP_ICON";
-    return type + " " + (Name.empty() ? std::to_string(Id) : Name);
+    return platform::ResTypeName(Type) + " " + (Name.empty() ? std::to_string(Id) : Name);
 }
 
 std::string ReadFile(const fs::path& path) {
@@ -126,7 +125,7 @@ void AddStringBlocks(TModule& module) {
     for (const TString& s : module.Strings) blocks[s.Id / 16 + 1].push_back(&s);
     for (const auto& [block, strings] : blocks) {
         TResource r;
-        r.Type = 6;
+        r.Type = platform::RT_STRING;
         r.Id = std::uint16_t(block);
         r.Language = module.StringLanguage;
         for (unsigned slot = 0; slot < 16; ++slot) {
@@ -179,7 +178,7 @@ TModule ReadManifest(const fs::path& manifest) {
                     throw TError(where + ": a line break inside the text");
             }
             TResource r;
-            r.Type = 10;
+            r.Type = platform::RT_RCDATA;
             SetName(r, name, at);
             r.Language = lang;
             r.Data = ToCp1251(text, where);
@@ -202,14 +201,14 @@ TModule ReadManifest(const fs::path& manifest) {
             const std::uint16_t first = nextIconId;
             for (const TIconPicture& pic : images) {
                 TResource r;
-                r.Type = 3;
+                r.Type = platform::RT_ICON;
                 r.Id = nextIconId++;
                 r.Language = lang;
                 r.Data = pic.Dib;
                 module.Resources.push_back(std::move(r));
             }
             TResource group;
-            group.Type = 14;
+            group.Type = platform::RT_GROUP_ICON;
             SetName(group, name, at);
             group.Language = lang;
             group.Data = GroupDirectory(images, first);

@@ -16,6 +16,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/ResTypes.h"
+
 namespace rescomp {
 
 struct TError : std::runtime_error {
@@ -25,7 +27,7 @@ struct TError : std::runtime_error {
 using TBytes = std::vector<unsigned char>;
 
 struct TResource {
-    std::uint16_t Type = 0;
+    platform::TResType Type = 0;
     std::uint16_t Id = 0;  // when Name is empty
     std::string Name;
     std::uint16_t Language = 0;

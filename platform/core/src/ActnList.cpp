@@ -40,17 +40,13 @@ void TAction::SetEnabled(bool enabled) {
     NotifyClients();
 }
 
-bool TAction::Update() {
-    if (!OnUpdate) return false;
-    OnUpdate(this);
-    return true;
+void TAction::Update() {
+    if (OnUpdate) OnUpdate(this);
 }
 
-bool TAction::Execute() {
+void TAction::Execute() {
     Update();
-    if (!FEnabled || !OnExecute) return false;
-    OnExecute(this);
-    return true;
+    if (FEnabled && OnExecute) OnExecute(this);
 }
 
 void TAction::AddClient(TActionClient& client) {

@@ -1,7 +1,7 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "FlagGuard.h"
+#include "ScopedValue.h"
 #include "platform/Forms.h"
 
 namespace platform {
@@ -9,19 +9,6 @@ namespace platform {
 namespace {
 // Never destroyed: what goes at exit is decided in Initialize.
 TApplication& theApplication = *new TApplication;
-
-// Counts the toolkit's loops (the message loop, a modal box's) running
-// beneath the caller.
-class TLoopGuard {
-public:
-    explicit TLoopGuard(int& depth) : FDepth(depth) { ++FDepth; }
-    ~TLoopGuard() { --FDepth; }
-    TLoopGuard(const TLoopGuard&) = delete;
-    TLoopGuard& operator=(const TLoopGuard&) = delete;
-
-private:
-    int& FDepth;
-};
 }  // namespace
 
 TApplication* const Application = &theApplication;
@@ -63,7 +50,7 @@ void TApplication::Run() {
     if (!FMainForm) throw EInvalidOperation("Application->Run without a main form");
     FMainForm->Show();
     if (!FTerminated) {
-        TLoopGuard loop(FLoops);
+        TScopedValue loop(FLoops, FLoops + 1);
         FPeer->Run();
     }
     // The main form has closed: its window goes, then the toolkit.
@@ -77,7 +64,7 @@ void TApplication::Terminate() {
 
 int TApplication::MessageBox(std::string_view text, std::string_view caption, int flags) {
     if (!FPeer) throw EInvalidOperation("message box before Application->Initialize");
-    TLoopGuard loop(FLoops);
+    TScopedValue loop(FLoops, FLoops + 1);
     return FPeer->MessageBox(text, caption, flags);
 }
 
@@ -88,9 +75,9 @@ void TApplication::ShowException(const std::exception& e) {
     // once the toolkit is up.
     std::fprintf(stderr, "%s\n", cp1251::ToUtf8(e.what()).c_str());
     if (!FPeer || FShowingException) return;
-    TFlagGuard guard(FShowingException);
+    TScopedValue showing(FShowingException, true);
     try {
-        TLoopGuard loop(FLoops);
+        TScopedValue loop(FLoops, FLoops + 1);
         FPeer->MessageBox(e.what(), FTitle, MB_OK | MB_ICONERROR);
     } catch (const std::exception& inner) {
         std::fprintf(stderr, "%s\n", cp1251::ToUtf8(inner.what()).c_str());
@@ -101,7 +88,7 @@ void TApplication::Idle() {
     // No updates from inside an update or while an error is on screen: a
     // failing handler would otherwise stack box upon box.
     if (FInIdle || FShowingException) return;
-    TFlagGuard guard(FInIdle);
+    TScopedValue idle(FInIdle, true);
     for (int f = 0; f < ComponentCount(); ++f) {
         const TComponent* form = Components(f);
         for (int i = 0; i < form->ComponentCount(); ++i)

@@ -172,8 +172,6 @@ const TClassInfo& ControlClass() {
                                   Prop("Anchors", &TControl::SetAnchors, Anchors),
                                   Prop<TControl, std::string_view>("Caption", &TControl::SetCaption, Text),
                                   Prop("Color", &TControl::SetColor, Color),
-                                  Prop("Visible", &TControl::SetVisible, Bool),
-                                  Prop("Enabled", &TControl::SetEnabled, Bool),
                                   Prop("ParentFont", &TControl::SetParentFont, Bool),
                                   FontProp("Font.Name", &TFont::Name, Name),
                                   FontProp("Font.Height", &TFont::Height, Int),
@@ -208,17 +206,14 @@ const std::vector<const TClassInfo*>& Classes() {
                                    Maker<TButton>(),
                                    {Prop("Default", &TButton::SetDefault, Bool),
                                     RefProp<TAction>("Action", "an action", &TButton::SetAction)}};
-    static const TClassInfo radio{
-        "TRadioButton", &WinControlClass(), Maker<TRadioButton>(), {Prop("Checked", &TRadioButton::SetChecked, Bool)}};
+    static const TClassInfo radio{"TRadioButton", &WinControlClass(), Maker<TRadioButton>(), {}};
     static const TClassInfo notebook{"TNotebook", &WinControlClass(), Maker<TNotebook>(), {}};
     static const TClassInfo page{"TPage", &WinControlClass(), Maker<TPage>(), {}};
     static const TClassInfo actionList{"TActionList", &ComponentClass(), Maker<TActionList>(), {}};
     static const TClassInfo action{"TAction",
                                    &ComponentClass(),
                                    Maker<TAction>(),
-                                   {Prop("Caption", &TAction::SetCaption, Text),
-                                    Prop("Enabled", &TAction::SetEnabled, Bool),
-                                    EventProp("OnExecute", &TAction::OnExecute),
+                                   {EventProp("OnExecute", &TAction::OnExecute),
                                     EventProp("OnUpdate", &TAction::OnUpdate)}};
     static const std::vector<const TClassInfo*> all{&label, &button, &radio, &notebook, &page, &actionList, &action};
     return all;

@@ -116,17 +116,56 @@ private:
     std::set<AnsiString> FBound;
 };
 
+// What the description may set of the form itself, put back when reading
+// fails, so that a failed read leaves the form as it found it.
+class TRootState {
+public:
+    explicit TRootState(const TCustomForm& form)
+        : FName(form.Name()), FCaption(form.Caption()), FTag(form.Tag()), FLeft(form.Left()), FTop(form.Top()),
+          FWidth(form.Width()), FHeight(form.Height()), FAnchors(form.Anchors()), FColor(form.Color()),
+          FFont(form.Font()), FParentFont(form.ParentFont()), FTabOrder(form.TabOrder()),
+          FPixelsPerInch(form.PixelsPerInch()), FOnCloseQuery(form.OnCloseQuery) {}
+
+    void Restore(TCustomForm& form) const {
+        form.SetName(FName);
+        form.SetCaption(FCaption);
+        form.SetTag(FTag);
+        form.SetBounds(FLeft, FTop, FWidth, FHeight);
+        form.SetAnchors(FAnchors);
+        form.SetColor(FColor);
+        form.SetFont(FFont);
+        form.SetParentFont(FParentFont);
+        form.SetTabOrder(FTabOrder);
+        form.SetPixelsPerInch(FPixelsPerInch);
+        form.OnCloseQuery = FOnCloseQuery;
+    }
+
+private:
+    AnsiString FName, FCaption;
+    std::intptr_t FTag;
+    int FLeft, FTop, FWidth, FHeight;
+    TAnchors FAnchors;
+    TColor FColor;
+    TFont FFont;
+    bool FParentFont;
+    int FTabOrder;
+    int FPixelsPerInch;
+    TCloseQueryEvent FOnCloseQuery;
+};
+
 }  // namespace
 
 void ReadForm(TCustomForm& root, const AnsiString& className, const TPublisher& published, std::string_view text,
               const AnsiString& source) {
     const form::TNode tree = form::Parse(text, source);
+    const TRootState before(root);
     TBuilder builder(root, published, source);
     try {
         builder.Build(tree, className);
     } catch (...) {
         builder.Undo();
         published.ClearFields();
+        before.Restore(root);
         throw;
     }
 }

@@ -15,7 +15,9 @@
 // class name, sets its properties, stores named components in the form's
 // published fields and binds events to its published methods. Any fault
 // (malformed text, unknown class, property, field or method) throws
-// EFormError naming the offender and its line, and leaves nothing built.
+// EFormError naming the offender and its line, and leaves nothing built:
+// the components are deleted, the fields reset and the form's own
+// properties and handlers put back as they were.
 #pragma once
 
 #include <string_view>

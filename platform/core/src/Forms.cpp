@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cctype>
 
-#include "FlagGuard.h"
+#include "ScopedValue.h"
 #include "FormReader.h"
 
 namespace platform {
@@ -75,7 +75,7 @@ void TCustomForm::Hide() { SetVisible(false); }
 
 bool TCustomForm::CloseQuery() {
     if (FInCloseQuery) return false;
-    TFlagGuard guard(FInCloseQuery);
+    TScopedValue asking(FInCloseQuery, true);
     bool canClose = true;
     if (OnCloseQuery) OnCloseQuery(this, canClose);
     return canClose;

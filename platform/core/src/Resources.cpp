@@ -8,16 +8,6 @@
 
 namespace platform {
 
-AnsiString ResTypeName(TResType type) {
-    switch (type) {
-        case RT_ICON: return "ICON";
-        case RT_STRING: return "STRING";
-        case RT_RCDATA: return "RCDATA";
-        case RT_GROUP_ICON: return "GROUP_ICON";
-        default: return std::to_string(type);
-    }
-}
-
 bool TResName::Matches(std::uint16_t id, const char* name) const {
     if (IsId()) return name == nullptr && id == Id();
     if (name == nullptr) return false;
@@ -51,18 +41,6 @@ TResourceStream::TResourceStream(const TResName& name, TResType type) {
         throw EResNotFound("resource " + name.ToString() + " of type " + ResTypeName(type) + " not found");
 }
 
-void TResourceStream::SetPosition(std::int64_t position) {
-    FPosition = std::size_t(std::clamp<std::int64_t>(position, 0, Size()));
-}
-
-std::int64_t TResourceStream::Read(void* buffer, std::int64_t count) {
-    if (count <= 0) return 0;
-    const std::size_t n = std::min<std::size_t>(std::size_t(count), FBytes.size() - FPosition);
-    if (n) std::memcpy(buffer, FBytes.data() + FPosition, n);
-    FPosition += n;
-    return std::int64_t(n);
-}
-
 AnsiString TResourceStream::ReadAll() {
     AnsiString text(FBytes.size() - FPosition, '\0');
     ReadBuffer(text.data(), std::int64_t(text.size()));
@@ -70,8 +48,11 @@ AnsiString TResourceStream::ReadAll() {
 }
 
 void TResourceStream::ReadBuffer(void* buffer, std::int64_t count) {
-    if (Read(buffer, count) != std::max<std::int64_t>(count, 0))
+    if (count <= 0) return;
+    if (std::uint64_t(count) > FBytes.size() - FPosition)
         throw EReadError("stream read error: " + std::to_string(count) + " bytes asked, fewer left");
+    std::memcpy(buffer, FBytes.data() + FPosition, std::size_t(count));
+    FPosition += std::size_t(count);
 }
 
 }  // namespace platform

@@ -53,11 +53,10 @@ public:
     TNotifyEvent OnExecute;
     TNotifyEvent OnUpdate;
 
-    // Runs OnUpdate; returns whether there was a handler.
-    bool Update();
-    // Updates, then runs OnExecute if the action is enabled; returns whether
-    // it ran.
-    bool Execute();
+    // Runs OnUpdate.
+    void Update();
+    // Updates, then runs OnExecute if the action is enabled.
+    void Execute();
 
     void AddClient(TActionClient& client);
     void RemoveClient(TActionClient& client);

@@ -2,9 +2,12 @@
 // native peer per control, and the module's resources.
 //
 // The boundary is one rule: the core calls the functions of namespace
-// backend below, and each backend folder defines all of them. The core and
-// the backend the build chose are compiled into one library, so nothing
-// else picks a backend at run time.
+// backend below, and the folders the build chose define each of them once.
+// On Windows platform/win32 defines them all, the resources being the
+// module's own; on Linux platform/qt defines the application and the peers,
+// and platform/embedded the resources, compiled into the executable. The
+// core and those folders are compiled into one library, so nothing else
+// picks a backend at run time.
 #pragma once
 
 #include <memory>
@@ -37,9 +40,7 @@ enum class TChange {
     TextPlacement,
     Checked,
     TabStop,
-    PageIndex,
     Default,
-    Icon,
     // The accessible name or description (TControl::AccessibleName).
     Accessible,
 };

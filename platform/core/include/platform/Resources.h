@@ -8,17 +8,9 @@
 #include <variant>
 
 #include "platform/Classes.h"
+#include "platform/ResTypes.h"
 
 namespace platform {
-
-using TResType = std::uint16_t;
-inline constexpr TResType RT_ICON = 3;
-inline constexpr TResType RT_STRING = 6;
-inline constexpr TResType RT_RCDATA = 10;
-inline constexpr TResType RT_GROUP_ICON = 14;
-
-// Names a resource type in messages: "RCDATA", "STRING", or its number.
-AnsiString ResTypeName(TResType type);
 
 // A resource's name: an integer identifier or a string (matched without
 // regard to case, as module resources are).
@@ -62,10 +54,8 @@ public:
     TResourceStream(TModuleHandle instance, std::string_view resName, TResType type);
 
     std::int64_t Size() const { return std::int64_t(FBytes.size()); }
-    void SetPosition(std::int64_t position);
-    // Reads up to count bytes; returns how many were read.
-    std::int64_t Read(void* buffer, std::int64_t count);
-    // Reads exactly count bytes or throws EReadError.
+    // Reads exactly count bytes, going on from the last read, or throws
+    // EReadError and reads nothing.
     void ReadBuffer(void* buffer, std::int64_t count);
     // Reads what is left of the stream, all of it for a fresh one.
     AnsiString ReadAll();
