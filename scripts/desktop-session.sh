@@ -37,11 +37,14 @@ start_display() {
     export DISPLAY
 }
 
-# A window manager, so close requests arrive as a desktop sends them.
+# A window manager, so close requests arrive as a desktop sends them; ready
+# once it has announced itself on the screen (a busy machine takes a while).
 start_window_manager() {
     openbox --sm-disable >/dev/null 2>&1 &
     desktop_wm_pid=$!
-    sleep 0.5
+    for _ in $(seq 200); do wmctrl -m >/dev/null 2>&1 && return 0; sleep 0.1; done
+    echo "openbox did not start" >&2
+    return 1
 }
 
 start_desktop() {
@@ -96,10 +99,12 @@ start_accessibility_bus() {
     start_session_bus || { echo "SKIP: no session bus"; exit 77; }
 }
 
-# find_window PID NAME-REGEX: prints the visible window's id, waiting up to 10 s;
-# an empty PID takes any process's window.
+# find_window PID NAME-REGEX: prints the visible window's id, waiting up to 30 s
+# (a program built with the sanitizers starts slowly on a busy machine); an
+# empty PID takes any process's window.
 find_window() {
-    for _ in $(seq 100); do
+    deadline=$(($(date +%s) + 30))
+    while [ "$(date +%s)" -le "$deadline" ]; do
         if [ -n "$1" ]; then
             w=$(xdotool search --all --onlyvisible --pid "$1" --name "$2" 2>/dev/null | head -n1) || true
         else

@@ -4,6 +4,7 @@
 #include <QStringList>
 #include <X11/Xlib.h>
 #include <atomic>
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -89,7 +90,14 @@ std::string waylandSocket;
 // does not matter any more.
 std::atomic<bool> exiting{false};
 
+// Qt's event thread and the main thread may both find the connection
+// broken at once: the first to come says it and ends the process, the other
+// waits for that end.
+std::atomic_flag told;
+
 [[noreturn]] void SayLost() {
+    if (told.test_and_set())
+        for (;;) pause();
     if (!exiting) std::fputs(lostLine.c_str(), stderr);
     std::_Exit(1);
 }
@@ -126,6 +134,10 @@ int XConnectionLost(Display*) { SayLost(); }
 }  // namespace
 
 void WatchTheStart() {
+    // A request written to a display that has just gone would otherwise
+    // kill the program with SIGPIPE before anything notices the end of
+    // the connection; ignored, the write fails and the loss is told.
+    std::signal(SIGPIPE, SIG_IGN);
     passOn = qInstallMessageHandler(StartMessages);
     starting = true;
 }

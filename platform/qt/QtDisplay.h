@@ -6,7 +6,9 @@ namespace platform::qt {
 // Before QApplication starts: what Qt says while it starts is held back, and
 // a display it cannot reach ends the program with one line of its own that
 // names the displays tried, and exit code 1 (Qt would abort). The end of
-// the start (ReleaseTheStart) lets Qt's messages through again.
+// the start (ReleaseTheStart) lets Qt's messages through again. From here
+// on SIGPIPE is ignored: a write to a display that has gone fails instead
+// of killing the program.
 void WatchTheStart();
 void ReleaseTheStart();
 

@@ -1,8 +1,8 @@
 #!/bin/sh
 # The display goes while the program runs: its connection killed (xkill, as
 # at a forced logout) or the X server itself killed, on the start page, a
-# question, the result page and with the "Запрос" box open; and the Wayland
-# compositor ending under it. Each time the program must end with exit code
+# question, the result page and with the "Запрос" box open; its requests
+# finding the connection closed; and the Wayland compositor ending under it. Each time the program must end with exit code
 # 1 and one line on stderr, the program's own, naming the display: not a
 # crash, nor Qt's words.
 #   display-loss.sh PROGRAM
@@ -35,7 +35,7 @@ run_case() (  # xkill|server start|question|result|box
     esac
     kill -0 "$prog_pid" 2>/dev/null || { echo "ended before the display went"; exit 1; }
     if [ "$1" = xkill ]; then xkill -id "$wid" >/dev/null; else kill "$desktop_x_pid"; fi
-    wait_for_exit "$prog_pid" 10 || { echo "still running 10 s after"; exit 1; }
+    wait_for_exit "$prog_pid" 30 || { echo "still running 30 s after"; exit 1; }
     said "rudeness-test: the connection to the X display \"$DISPLAY\" broke" "$exit_status" "$desktop_work/err"
 )
 
@@ -51,17 +51,52 @@ said() {
     cat "$3"
 }
 
+# The display goes while the program is writing to it: its requests find
+# the connection closed before it has read the connection's end (a race when
+# the server dies; made certain here by a display in front of the real one
+# that stops reading). The program must tell the loss, not die of SIGPIPE.
+deaf_case() (
+    . "$here/../../scripts/desktop-session.sh"
+    start_desktop || exit 1
+    /usr/bin/python3 "$here/deaf-display.py" >"$desktop_work/deaf" &
+    deaf_pid=$!
+    trap 'kill "$deaf_pid" 2>/dev/null; stop_desktop' EXIT
+    for _ in $(seq 100); do [ -s "$desktop_work/deaf" ] && break; sleep 0.1; done
+    deaf=$(cat "$desktop_work/deaf")
+    [ -n "$deaf" ] || { echo "the display in front did not start"; exit 1; }
+    DISPLAY=$deaf "$program" >/dev/null 2>"$desktop_work/err" &
+    prog_pid=$!
+    wid=$(find_window "$prog_pid" '^Тест$') || exit 1
+    xdotool windowactivate "$wid" 2>/dev/null || true
+    sleep 0.3
+    kill -USR1 "$deaf_pid"
+    # The focus moves: the program draws, and its requests go nowhere.
+    xdotool key Tab
+    sleep 0.5
+    kill "$deaf_pid"
+    wait_for_exit "$prog_pid" 30 || { echo "still running 30 s after"; exit 1; }
+    said "rudeness-test: the connection to the X display \"$deaf\" broke" "$exit_status" "$desktop_work/err"
+)
+
 # The compositor ends while the window shows (the start page: a headless
-# weston takes no input).
+# weston takes no input), once the program has drawn its first frame there
+# (the client's protocol trace, a busy machine's late frame included); the
+# trace's lines are not the program's to say.
 wayland_case() (
     . "$here/../../scripts/desktop-session.sh"
     start_weston "" --backend=headless-backend.so || exit 1
-    QT_QPA_PLATFORM=wayland "$program" >/dev/null 2>"$desktop_work/err" &
+    QT_QPA_PLATFORM=wayland WAYLAND_DEBUG=client "$program" >/dev/null 2>"$desktop_work/trace" &
     prog_pid=$!
-    sleep 1.5
-    kill -0 "$prog_pid" 2>/dev/null || { echo "ended before the compositor went"; cat "$desktop_work/err"; exit 1; }
+    for _ in $(seq 300); do
+        sed -n '/xdg_surface@[0-9]*\.configure/,$p' "$desktop_work/trace" | grep -q 'wl_surface@[0-9]*\.commit()' && break
+        kill -0 "$prog_pid" 2>/dev/null || break
+        sleep 0.1
+    done
+    untraced() { grep -v '^\[' "$desktop_work/trace"; }
+    kill -0 "$prog_pid" 2>/dev/null || { echo "ended before the compositor went"; untraced; exit 1; }
     kill "$desktop_weston_pid"
-    wait_for_exit "$prog_pid" 10 || { echo "still running 10 s after"; exit 1; }
+    wait_for_exit "$prog_pid" 30 || { echo "still running 30 s after"; exit 1; }
+    untraced >"$desktop_work/err"
     said "rudeness-test: the connection to the Wayland display \"$WAYLAND_DISPLAY\" broke" "$exit_status" \
         "$desktop_work/err"
 )
@@ -70,23 +105,22 @@ wayland_case() (
 (. "$here/../../scripts/desktop-session.sh" && skip_without_display) || exit
 
 passed=0 failed=0
+# check WHAT CASE ARGS...: runs one case and tells how it went.
+check() {
+    what=$1
+    shift
+    if out=$("$@" 2>&1); then
+        echo "ok   $what: exit 1, $out"
+        passed=$((passed + 1))
+    else
+        echo "FAIL $what: $out"
+        failed=$((failed + 1))
+    fi
+}
 for state in start question result box; do
-    for how in xkill server; do
-        if out=$(run_case "$how" "$state" 2>&1); then
-            echo "ok   $how on the $state page: exit 1, $out"
-            passed=$((passed + 1))
-        else
-            echo "FAIL $how on the $state page: $out"
-            failed=$((failed + 1))
-        fi
-    done
+    for how in xkill server; do check "$how on the $state page" run_case "$how" "$state"; done
 done
-if out=$(wayland_case 2>&1); then
-    echo "ok   the compositor ended: exit 1, $out"
-    passed=$((passed + 1))
-else
-    echo "FAIL the compositor ended: $out"
-    failed=$((failed + 1))
-fi
+check "the display stopped reading the program's requests" deaf_case
+check "the compositor ended" wayland_case
 echo "$passed passed, $failed failed"
 [ "$failed" -eq 0 ]
