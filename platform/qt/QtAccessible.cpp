@@ -15,10 +15,11 @@ namespace platform::qt {
 
 namespace {
 
-const TLabel* LabelOf(const QObject* object) {
-    const auto* control = static_cast<const TControl*>(object ? object->property("platform.control").value<void*>() : nullptr);
-    return dynamic_cast<const TLabel*>(control);
+const TControl* ControlOf(const QObject* object) {
+    return static_cast<const TControl*>(object ? object->property("platform.control").value<void*>() : nullptr);
 }
+
+const TLabel* LabelOf(const QObject* object) { return dynamic_cast<const TLabel*>(ControlOf(object)); }
 
 class TAccessibleRadio final : public QAccessibleWidget {
 public:
@@ -38,11 +39,20 @@ public:
         return names;
     }
 
-    // Orca takes a radio button's labelled-by target for the name of its
-    // group and reads the answer twice; the label still says whom it labels.
+    // A screen reader takes a radio button's labelled-by target for the name
+    // of its group (Orca reads it before the button): so the button is
+    // labelled by its group's label, and only while the group is new to the
+    // focus, since Qt has no member-of relation that would tell a move
+    // within the group. The answer's own label, Qt's buddy, would be read
+    // as the group and repeat the answer; it still says whom it labels.
     QList<QPair<QAccessibleInterface*, QAccessible::Relation>> relations(QAccessible::Relation match) const override {
         auto all = QAccessibleWidget::relations(match);
         all.removeIf([](const auto& relation) { return relation.second == QAccessible::Label; });
+        if ((match & QAccessible::Label) && Button()->property("platform.introducesGroup").toBool())
+            if (const auto* radio = dynamic_cast<const TRadioButton*>(ControlOf(Button())))
+                if (QWidget* label = TQtPeer::WidgetOf(radio->GroupLabel()))
+                    if (QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(label))
+                        all.append({iface, QAccessible::Label});
         return all;
     }
 

@@ -7,7 +7,7 @@
 #include <QVariant>
 
 #include "QtText.h"
-#include "platform/StdCtrls.h"
+#include "platform/Forms.h"
 
 namespace platform::qt {
 
@@ -95,8 +95,10 @@ void TQtPeer::SyncAccessible() {
 // the object it last read (the focus may have been elsewhere for a moment)
 // is no news to it. So new content comes with a new accessible object, the
 // old one going before the change (which is then no event about the object
-// in focus); once the handler has returned, the new one announces the focus
-// if it has it, and is read out whole.
+// in focus); once the handler has returned and the actions have taken the
+// new page's captions and availability (a command that became unavailable
+// gives the focus away), the new one announces the focus if it still has
+// it, and is read out whole.
 void TQtPeer::Renew() {
     if (QAccessibleInterface* old = QAccessible::queryAccessibleInterface(FWidget))
         QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(old));
@@ -106,6 +108,7 @@ void TQtPeer::Renew() {
     QMetaObject::invokeMethod(
         FWidget.data(),
         [this] {
+            Application->Idle();
             FRenewing = false;
             if (!Focused()) return;  // the focus has moved on and was announced
             QAccessibleEvent focus(FWidget.data(), QAccessible::Focus);

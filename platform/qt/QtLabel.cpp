@@ -6,6 +6,7 @@
 // is a radio button's caption: a click on it is a click on that button.
 #include <QApplication>
 #include <QFocusEvent>
+#include <QKeyEvent>
 #include <QFontMetrics>
 #include <QLabel>
 #include <QMouseEvent>
@@ -91,6 +92,15 @@ protected:
         if (watched == FControl && (event->type() == QEvent::FocusIn || event->type() == QEvent::FocusOut)) {
             FByKeyboard = event->type() == QEvent::FocusIn && TLastInput::WasKey();
             update();
+        }
+        // Tab is a keyboard move even where it leaves the focus on the same
+        // control (the only Tab stop): no focus event then says so.
+        if (watched == FControl && event->type() == QEvent::KeyPress) {
+            const int key = static_cast<QKeyEvent*>(event)->key();
+            if ((key == Qt::Key_Tab || key == Qt::Key_Backtab) && !FByKeyboard) {
+                FByKeyboard = true;
+                update();
+            }
         }
         return QLabel::eventFilter(watched, event);
     }

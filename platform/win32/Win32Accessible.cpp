@@ -34,7 +34,7 @@ void TAccessibility::Start() {
 // The results are not checked: a refused annotation (wine's service
 // implements none of them) leaves the proxy's own name, which is all a
 // user could get anyway, and is no reason to stop the program.
-void TAccessibility::Annotate(HWND hwnd, const std::wstring& name, const std::wstring& description) {
+void TAccessibility::Annotate(HWND hwnd, const std::wstring& name, const std::wstring& description, long role) {
     if (!Started()) {
         if (std::find(FPending.begin(), FPending.end(), hwnd) == FPending.end()) FPending.push_back(hwnd);
         return;
@@ -49,11 +49,20 @@ void TAccessibility::Annotate(HWND hwnd, const std::wstring& name, const std::ws
         else
             services->SetHwndPropStr(hwnd, DWORD(OBJID_CLIENT), CHILDID_SELF, prop, value.c_str());
     }
+    if (role == 0) {
+        services->ClearHwndProps(hwnd, DWORD(OBJID_CLIENT), CHILDID_SELF, &PROPID_ACC_ROLE, 1);
+        return;
+    }
+    // Filled by hand: VariantInit would bring in oleaut32.dll for nothing.
+    VARIANT value{};
+    value.vt = VT_I4;
+    value.lVal = role;
+    services->SetHwndProp(hwnd, DWORD(OBJID_CLIENT), CHILDID_SELF, PROPID_ACC_ROLE, value);
 }
 
 void TAccessibility::Clear(HWND hwnd) {
     std::erase(FPending, hwnd);
-    const MSAAPROPID props[] = {PROPID_ACC_NAME, PROPID_ACC_DESCRIPTION};
+    const MSAAPROPID props[] = {PROPID_ACC_NAME, PROPID_ACC_DESCRIPTION, PROPID_ACC_ROLE};
     if (IAccPropServices* services = FServices.Get())
         services->ClearHwndProps(hwnd, DWORD(OBJID_CLIENT), CHILDID_SELF, props, int(std::size(props)));
 }

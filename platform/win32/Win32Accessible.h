@@ -31,8 +31,9 @@ public:
     void Start();
     bool Started() const { return FApartment.has_value(); }
 
-    // An empty text gives the property back to the control's own proxy.
-    void Annotate(HWND hwnd, const std::wstring& name, const std::wstring& description);
+    // An empty text gives the property back to the control's own proxy, and
+    // so does a role of 0.
+    void Annotate(HWND hwnd, const std::wstring& name, const std::wstring& description, long role = 0);
     // Before the window goes: the service keeps annotations until told.
     void Clear(HWND hwnd);
 

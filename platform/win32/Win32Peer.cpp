@@ -1,5 +1,7 @@
 #include "Win32Peer.h"
 
+#include <oleacc.h>
+
 #include <cwchar>
 #include <utility>
 #include <windowsx.h>
@@ -9,6 +11,7 @@
 #include "Win32Keyboard.h"
 #include "Win32Label.h"
 #include "Win32Text.h"
+#include "platform/StdCtrls.h"
 
 namespace platform::win32 {
 
@@ -104,9 +107,14 @@ void TWin32Peer::Changed(TChange what) {
 void TWin32Peer::SyncAccessible() {
     TAccessibility* accessibility = Accessibility();
     if (!accessibility) return;
-    const std::wstring name = ToWide(FControl.AccessibleName());
+    // The window that holds a labelled radio group is that group to a
+    // reader, named by its label: heard as the focus enters the group, not
+    // with every button in it.
+    const auto* holder = dynamic_cast<const TWinControl*>(&FControl);
+    const TLabel* group = holder ? GroupLabelIn(*holder) : nullptr;
+    const std::wstring name = ToWide(group ? group->Caption() : FControl.AccessibleName());
     const std::wstring description = ToWide(FControl.AccessibleDescription());
-    accessibility->Annotate(Handle(), name, description);
+    accessibility->Annotate(Handle(), name, description, group ? ROLE_SYSTEM_GROUPING : 0);
     FAnnotated = true;
     if (!accessibility->Started()) return;  // noted, and annotated again at Start
     // A new question renames the focused answer: its reader hears of it.

@@ -37,7 +37,7 @@ protected:
 // The labels come before the radio buttons they name, as in the real form.
 const std::string kSlots = R"(object fmSlots: TSlotsForm
   object laQuestion: TLabel
-    DescribesGroupOf = rbTwo
+    LabelsGroupOf = rbTwo
   end
   object laOne: TLabel
     FocusControl = rbOne
@@ -83,9 +83,13 @@ TEST(Accessible, LabelsNameAndDescribeTheirControlsAsTheirCaptionsChange) {
     // A label shows its ampersands as typed; the name says what is shown.
     EXPECT_EQ(form.rbOne->AccessibleName(), "A & B\r\nC");
     EXPECT_EQ(form.rbTwo->AccessibleName(), "second");
-    // The whole group carries the question, not only the button it names.
-    EXPECT_EQ(form.rbOne->AccessibleDescription(), "Why?");
-    EXPECT_EQ(form.rbTwo->AccessibleDescription(), "Why?");
+    // The question names the whole group, not only the button it was given,
+    // and no button repeats it as its own description.
+    EXPECT_EQ(form.rbOne->GroupLabel(), form.laQuestion);
+    EXPECT_EQ(form.rbTwo->GroupLabel(), form.laQuestion);
+    EXPECT_EQ(GroupLabelIn(form), form.laQuestion);
+    EXPECT_EQ(form.rbOne->AccessibleDescription(), "");
+    EXPECT_EQ(form.rbTwo->AccessibleDescription(), "");
     EXPECT_EQ(form.bnGo->AccessibleName(), "Exit");
     EXPECT_EQ(form.laOne->AccessibleDescription(), "");
 
@@ -103,7 +107,7 @@ TEST(Accessible, EitherSideMayGoFirst) {
         delete form.rbOne;
         EXPECT_EQ(form.laOne->FocusControl(), nullptr);
         delete form.rbTwo;
-        EXPECT_EQ(form.laQuestion->DescribesGroupOf(), nullptr);
+        EXPECT_EQ(form.laQuestion->LabelsGroupOf(), nullptr);
         form.laQuestion->SetCaption("still fine");
     }
     {
@@ -114,7 +118,8 @@ TEST(Accessible, EitherSideMayGoFirst) {
         delete form.laQuestion;
         EXPECT_EQ(form.rbOne->NamedBy(), nullptr);
         EXPECT_EQ(form.rbOne->AccessibleName(), "");
-        EXPECT_EQ(form.rbTwo->AccessibleDescription(), "");
+        EXPECT_EQ(form.rbTwo->GroupLabel(), nullptr);
+        EXPECT_EQ(GroupLabelIn(form), nullptr);
     }
 }
 
@@ -236,7 +241,7 @@ const TBadTie kBadTies[] = {
      "form TSLOTSFORM line 6: component rbThree not found"},
     {"label_for_a_label", Replace(kSlots, "FocusControl = rbOne", "FocusControl = laTwo"),
      "form TSLOTSFORM line 6: laTwo is not a windowed control"},
-    {"group_of_a_button", Replace(kSlots, "DescribesGroupOf = rbTwo", "DescribesGroupOf = bnGo"),
+    {"group_of_a_button", Replace(kSlots, "LabelsGroupOf = rbTwo", "LabelsGroupOf = bnGo"),
      "form TSLOTSFORM line 3: bnGo is not a radio button"},
     {"two_labels_for_one_control", Replace(kSlots, "FocusControl = rbTwo", "FocusControl = rbOne"),
      "form TSLOTSFORM line 9: control rbOne is named by label laOne already"},

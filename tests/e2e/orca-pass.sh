@@ -2,7 +2,8 @@
 # The built program with a real screen reader: Debian's Orca, headless, on
 # a virtual desktop with a session bus, an accessibility bus and a runtime
 # folder of its own, so it meets no other screen reader on this machine.
-# orca-pass.py takes the test by keyboard and judges what Orca says.
+# orca-pass.py takes the test by keyboard, then by mouse, and judges what
+# Orca says.
 #   orca-pass.sh PROGRAM
 # Exits 77 (skipped) only when Orca or a session bus is not there.
 set -eu
@@ -28,7 +29,7 @@ HOME=$home XDG_CONFIG_HOME=$home/.config XDG_DATA_HOME=$home/.local/share GSETTI
 orca_pid=$!
 
 status=0
-QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 timeout 100 /usr/bin/python3 "$here/orca-pass.py" "$log" "$program" || status=$?
+QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 timeout 200 /usr/bin/python3 "$here/orca-pass.py" "$log" "$program" || status=$?
 if [ "$status" -ne 0 ]; then
     echo "--- what Orca said"
     grep -a "SPEECH OUTPUT" "$log" || true

@@ -79,15 +79,15 @@ for number in range(1, 7):
         answer = beside[0].name if len(beside) == 1 else None
         check(answer is not None and answer != "" and radio.name == answer,
               "question %d, answer %d: the radio button is named %r" % (number, slot, radio.name))
-        check(radio.description == question_text,
-              "question %d, answer %d: described by the question" % (number, slot))
-        # The label says whom it labels; the radio button names no label,
-        # which Orca would read as the name of its group.
+        check(radio.description == "",
+              "question %d, answer %d: no description repeating the question (%r)" % (number, slot, radio.description))
+        # The label says whom it labels; the radio button is labelled by
+        # nothing but the question, which Orca reads as the name of its group.
         targets = related(beside[0], pyatspi.RELATION_LABEL_FOR) if len(beside) == 1 else []
         check(len(targets) == 1 and targets[0].name == answer,
               "question %d, answer %d: the label beside it labels it" % (number, slot))
-        check(not related(radio, pyatspi.RELATION_LABELLED_BY),
-              "question %d, answer %d: no labelled-by relation" % (number, slot))
+        check(all(t.name == question_text for t in related(radio, pyatspi.RELATION_LABELLED_BY)),
+              "question %d, answer %d: labelled by the question alone, if at all" % (number, slot))
         check(not radio.getState().contains(pyatspi.STATE_CHECKED),
               "question %d, answer %d: not chosen yet" % (number, slot))
     bn = button(app)

@@ -24,6 +24,8 @@ class TRecordingServices final : public IAccPropServices, public IClassFactory {
 public:
     struct TEntry {
         std::string Name, Description;  // code page 1251; empty when not set
+        long Role = 0;                   // 0 when not set
+        bool Empty() const { return Name.empty() && Description.empty() && Role == 0; }
     };
     std::map<HWND, TEntry> Entries;
     std::vector<std::string> Faults;  // calls a real service would reject or mishandle
@@ -80,8 +82,19 @@ public:
         for (int i = 0; i < count && it != Entries.end(); ++i) {
             if (props[i] == PROPID_ACC_NAME) it->second.Name.clear();
             if (props[i] == PROPID_ACC_DESCRIPTION) it->second.Description.clear();
+            if (props[i] == PROPID_ACC_ROLE) it->second.Role = 0;
         }
-        if (it != Entries.end() && it->second.Name.empty() && it->second.Description.empty()) Entries.erase(it);
+        if (it != Entries.end() && it->second.Empty()) Entries.erase(it);
+        return S_OK;
+    }
+
+    HRESULT WINAPI SetHwndProp(HWND hwnd, DWORD object, DWORD child, MSAAPROPID prop, VARIANT value) override {
+        if (!Check(hwnd, object, child, "set")) return E_INVALIDARG;
+        if (prop != PROPID_ACC_ROLE || value.vt != VT_I4) {
+            Faults.push_back("unexpected property set, or a role that is no number");
+            return E_INVALIDARG;
+        }
+        Entries[hwnd].Role = value.lVal;
         return S_OK;
     }
 
@@ -91,7 +104,6 @@ public:
         return Unused();
     }
     HRESULT WINAPI ClearProps(const BYTE*, DWORD, const MSAAPROPID*, int) override { return Unused(); }
-    HRESULT WINAPI SetHwndProp(HWND, DWORD, DWORD, MSAAPROPID, VARIANT) override { return Unused(); }
     HRESULT WINAPI SetHwndPropServer(HWND, DWORD, DWORD, const MSAAPROPID*, int, IAccPropServer*, AnnoScope) override {
         return Unused();
     }
@@ -165,8 +177,10 @@ protected:
     }
 };
 
-// The answers are named by their texts and described by the question, on
-// every question; the button by its caption as read aloud, on every page.
+// The answers are named by their texts, on every question, and the page
+// that holds them is their group, named by the question: a reader hears it
+// as the focus enters the group, not with every answer. The button is named
+// by its caption as read aloud, on every page.
 TEST_F(Accessibility, EachQuestionNamesItsAnswers) {
     EXPECT_EQ(Of(*W().bnClick).Name, StripHotkey(LoadResString(&SStartCaption)));
     RunCommand(THow::Click);
@@ -177,16 +191,22 @@ TEST_F(Accessibility, EachQuestionNamesItsAnswers) {
             SCOPED_TRACE(rb->Name());
             const auto entry = Of(*rb);
             EXPECT_EQ(entry.Name, Questions[q].Answers[int(rb->Tag())].Text);
-            EXPECT_EQ(entry.Description, Questions[q].Text);
+            EXPECT_EQ(entry.Description, "");
             // The name is heard, not seen: the button still shows no text.
             EXPECT_EQ(driver->NativeText(*rb), "");
         }
+        const auto group = Of(*W().nbMain->Pages(1));
+        EXPECT_EQ(group.Name, Questions[q].Text);
+        EXPECT_EQ(group.Role, ROLE_SYSTEM_GROUPING);
         EXPECT_EQ(Of(*W().bnClick).Name, StripHotkey(LoadResString(&SAnswerCaption)));
         EXPECT_EQ(ButtonText(), LoadResString(&SAnswerCaption));
         Choose(SlotOfAnswer(1 + q % 3));
         RunCommand(THow::Click);
     }
     ASSERT_EQ(W().nbMain->PageIndex(), 2);
+    // The other pages hold no group.
+    EXPECT_EQ(Of(*W().nbMain->Pages(2)).Role, 0);
+    EXPECT_EQ(Of(*W().nbMain->Pages(0)).Role, 0);
     EXPECT_EQ(Of(*W().bnClick).Name, StripHotkey(LoadResString(&SExitCaption)));
     EXPECT_EQ(StripHotkey(LoadResString(&SExitCaption)), "Выход"_cp1251);
 }
@@ -232,8 +252,10 @@ TEST_F(Accessibility, ChangedNamesAndDescriptionsAreAnnounced) {
     for (TRadioButton* rb : {W().rbAnswer1, W().rbAnswer2, W().rbAnswer3}) {
         SCOPED_TRACE(rb->Name());
         EXPECT_EQ(count(EVENT_OBJECT_NAMECHANGE, *rb), 1);
-        EXPECT_EQ(count(EVENT_OBJECT_DESCRIPTIONCHANGE, *rb), 1);
+        EXPECT_EQ(count(EVENT_OBJECT_DESCRIPTIONCHANGE, *rb), 0);
     }
+    // The group takes the new question's name.
+    EXPECT_EQ(count(EVENT_OBJECT_NAMECHANGE, *W().nbMain->Pages(1)), 1);
     // The button's caption and description stay as they were.
     EXPECT_EQ(count(EVENT_OBJECT_NAMECHANGE, *W().bnClick), 0);
     EXPECT_EQ(count(EVENT_OBJECT_DESCRIPTIONCHANGE, *W().bnClick), 0);

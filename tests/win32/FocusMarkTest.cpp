@@ -33,6 +33,28 @@ TEST_F(FocusMark, FollowsTheKeyboardThroughTheAnswers) {
     ExpectMarkFollowsTheKeyboard<std::vector<COLORREF>>(*this, Look, Differing);
 }
 
+// One mark per focused answer: the label's; the caption-less radio button
+// draws none of its own around its circle.
+TEST_F(FocusMark, IsTheLabelsAlone) {
+    driver->Press(TKey::Enter);
+    driver->Press(TKey::Tab);
+    ASSERT_TRUE(driver->NativeFocused(*W().rbAnswer1));
+    HWND radio = win32::NativeHandle(*W().rbAnswer1);
+    auto look = [&] {
+        const TPagePicture picture(radio);
+        std::vector<COLORREF> pixels;
+        for (int y = 0; y < W().rbAnswer1->Height(); ++y)
+            for (int x = 0; x < W().rbAnswer1->Width(); ++x) pixels.push_back(picture.Pixel(x, y));
+        return pixels;
+    };
+    const auto focused = look();
+    // Down: the focus and the check go to the second; the first is as it
+    // was, unchecked, but for the focus.
+    driver->Press(TKey::Down);
+    ASSERT_FALSE(driver->NativeFocused(*W().rbAnswer1));
+    EXPECT_EQ(Differing(focused, look()), 0);
+}
+
 // The window's keyboard cues decide: hidden, a focused answer shows no mark;
 // shown, it does. Wine keeps no cue state (WM_QUERYUISTATE says "shown"
 // always), so the radio button's answer to the query is stood in for, as

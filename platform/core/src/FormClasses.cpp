@@ -196,7 +196,7 @@ const std::vector<const TClassInfo*>& Classes() {
                                    Prop("WordWrap", &TLabel::SetWordWrap, Bool),
                                    Prop("Transparent", &TLabel::SetTransparent, Bool),
                                    RefProp<TWinControl>("FocusControl", "a windowed control", &TLabel::SetFocusControl),
-                                   RefProp<TRadioButton>("DescribesGroupOf", "a radio button", &TLabel::SetDescribesGroupOf),
+                                   RefProp<TRadioButton>("LabelsGroupOf", "a radio button", &TLabel::SetLabelsGroupOf),
                                    RefProp<TControl>("Describes", "a control", &TLabel::SetDescribes),
                                    RefProp<TLabel>("ShadowOf", "a label", &TLabel::SetShadowOf),
                                    // Labels here always keep their designed size.

@@ -10,7 +10,7 @@ TLabel::TLabel(TComponent* AOwner) : TControl(AOwner) {}
 
 TLabel::~TLabel() {
     SetFocusControl(nullptr);
-    SetDescribesGroupOf(nullptr);
+    SetLabelsGroupOf(nullptr);
     SetDescribes(nullptr);
     SetShadowOf(nullptr);
     if (FShadow) FShadow->FShadowOf = nullptr;
@@ -67,27 +67,29 @@ void TLabel::SetFocusControl(TWinControl* control) {
     }
 }
 
-void TLabel::SetDescribesGroupOf(TRadioButton* radio) {
+void TLabel::SetLabelsGroupOf(TRadioButton* radio) {
     if (radio == FGroupOf) return;
-    if (radio && radio->FDescribedBy)
-        throw EInvalidOperation("the group of " + radio->Name() + " is described by label " +
-                                radio->FDescribedBy->Name() + " already");
-    TellDescribed();
-    if (FGroupOf) FGroupOf->FDescribedBy = nullptr;
+    if (radio && radio->GroupLabel())
+        throw EInvalidOperation("the group of " + radio->Name() + " is labelled by label " +
+                                radio->GroupLabel()->Name() + " already");
+    TellGroup();
+    if (FGroupOf) FGroupOf->FGroupLabel = nullptr;
     FGroupOf = radio;
-    if (FGroupOf) FGroupOf->FDescribedBy = this;
-    TellDescribed();
+    if (FGroupOf) FGroupOf->FGroupLabel = this;
+    TellGroup();
 }
 
 void TLabel::CaptionChanged() {
     if (FFocusControl) FFocusControl->Changed(TChange::Accessible);
     if (FDescribes) FDescribes->Changed(TChange::Accessible);
-    TellDescribed();
+    TellGroup();
 }
 
-void TLabel::TellDescribed() {
-    if (FGroupOf)
-        for (TRadioButton* rb : FGroupOf->Group()) rb->Changed(TChange::Accessible);
+// The group's name is its buttons' and their parent's, which holds them.
+void TLabel::TellGroup() {
+    if (!FGroupOf) return;
+    for (TRadioButton* rb : FGroupOf->Group()) rb->Changed(TChange::Accessible);
+    if (TWinControl* parent = FGroupOf->Parent()) parent->Changed(TChange::Accessible);
 }
 
 bool TLabel::TakesClicks() const { return dynamic_cast<const TRadioButton*>(FFocusControl) != nullptr; }
@@ -185,13 +187,19 @@ std::vector<TRadioButton*> TRadioButton::Group() const {
 }
 
 TRadioButton::~TRadioButton() {
-    if (FDescribedBy) FDescribedBy->FGroupOf = nullptr;
+    if (FGroupLabel) FGroupLabel->FGroupOf = nullptr;
 }
 
-AnsiString TRadioButton::AccessibleDescription() const {
+TLabel* TRadioButton::GroupLabel() const {
     for (const TRadioButton* rb : Group())
-        if (rb->FDescribedBy) return rb->FDescribedBy->Caption();
-    return {};
+        if (rb->FGroupLabel) return rb->FGroupLabel;
+    return nullptr;
+}
+
+TLabel* GroupLabelIn(const TWinControl& parent) {
+    for (int i = 0; i < parent.ControlCount(); ++i)
+        if (auto* rb = dynamic_cast<const TRadioButton*>(parent.Controls(i))) return rb->GroupLabel();
+    return nullptr;
 }
 
 bool TRadioButton::IsTabStop() const {

@@ -12,10 +12,10 @@ class TRadioButton;
 // through, which the shadowed headings rely on.
 //
 // A label can speak for controls that carry no caption: its caption is the
-// accessible name of its FocusControl, the description of every radio
-// button in the group of its DescribesGroupOf, and a part of the
-// description of the control it Describes while it is on screen. All follow
-// the caption as it changes.
+// accessible name of its FocusControl, the name of the radio group of its
+// LabelsGroupOf (read once as the focus enters the group, not with every
+// button), and a part of the description of the control it Describes while
+// it is on screen. All follow the caption as it changes.
 //
 // A shadow (ShadowOf) draws another label's text once more, offset, below
 // it: a screen reader never hears it, and the label it shadows is a heading.
@@ -39,8 +39,8 @@ public:
 
     TWinControl* FocusControl() const { return FFocusControl; }
     void SetFocusControl(TWinControl* control);
-    TRadioButton* DescribesGroupOf() const { return FGroupOf; }
-    void SetDescribesGroupOf(TRadioButton* radio);
+    TRadioButton* LabelsGroupOf() const { return FGroupOf; }
+    void SetLabelsGroupOf(TRadioButton* radio);
     TControl* Describes() const { return FDescribes; }
     void SetDescribes(TControl* control);
 
@@ -68,7 +68,7 @@ protected:
 private:
     friend class TControl;
     friend class TRadioButton;
-    void TellDescribed();
+    void TellGroup();
     TWinControl* FFocusControl = nullptr;
     TRadioButton* FGroupOf = nullptr;
     TControl* FDescribes = nullptr;
@@ -131,8 +131,8 @@ public:
     void MoveInGroup(int step);
 
     std::vector<TRadioButton*> Group() const;
-    // The caption of the label that describes the group.
-    AnsiString AccessibleDescription() const override;
+    // The label that names the group, or null.
+    TLabel* GroupLabel() const;
 
 protected:
     std::unique_ptr<TControlPeer> CreatePeer() override { return backend::CreatePeer(*this); }
@@ -140,8 +140,11 @@ protected:
 private:
     friend class TLabel;
     void GroupChanged();
-    TLabel* FDescribedBy = nullptr;
+    TLabel* FGroupLabel = nullptr;
     bool FChecked = false;
 };
+
+// The label naming the radio group that parent holds, or null.
+TLabel* GroupLabelIn(const TWinControl& parent);
 
 }  // namespace platform
