@@ -6,11 +6,15 @@
 #include "Win32Handles.h"
 #include "Win32Peer.h"
 #include "Win32Text.h"
-#include "platform/Win32Native.h"
 
 namespace platform::win32 {
 
 namespace {
+
+// A mutex that the application holds while it runs, so that the installer
+// and the uninstaller (packaging/windows) can tell that the program is in
+// use before they touch its files. Others may open it; nobody waits on it.
+constexpr const wchar_t* kRunningMutex = L"RudenessTestRunning";
 
 // A registered window class, unregistered when the application goes.
 class TWindowClass {

@@ -9,11 +9,6 @@
 
 namespace platform::win32 {
 
-// A mutex that the application holds while it runs, so that the installer
-// and the uninstaller can tell that the program is in use before they
-// touch its files. Others may open it; nobody waits on it.
-inline constexpr const wchar_t* kRunningMutex = L"RudenessTestRunning";
-
 // The control's window; null for controls without one (labels) or before
 // the form has created its handles.
 HWND NativeHandle(const TControl& control);
