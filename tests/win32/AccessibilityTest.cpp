@@ -261,6 +261,36 @@ TEST_F(Accessibility, ChangedNamesAndDescriptionsAreAnnounced) {
     EXPECT_EQ(count(EVENT_OBJECT_DESCRIPTIONCHANGE, *W().bnClick), 0);
 }
 
+// The result shown with the focus left on the button (Tab to it, Space): no
+// focus event comes, so the button's new name and description, the rank
+// and its text, are announced where the focus is.
+TEST_F(Accessibility, TheResultIsAnnouncedWhereTheFocusStaysOnTheButton) {
+    RunCommand(THow::Click);
+    for (int q = 0; q < 5; ++q) {
+        Choose(SlotWithScore(0));
+        RunCommand(THow::Click);
+    }
+    ASSERT_EQ(QuestionOnScreen(), 5);
+    Choose(SlotWithScore(0));
+    driver->Press(TKey::Tab);
+    ASSERT_TRUE(driver->NativeFocused(*W().bnClick));
+    driver->ProcessEvents();
+    HWINEVENTHOOK hook = SetWinEventHook(EVENT_OBJECT_NAMECHANGE, EVENT_OBJECT_DESCRIPTIONCHANGE, nullptr,
+                                         &RecordWinEvent, 0, 0, WINEVENT_OUTOFCONTEXT);
+    ASSERT_NE(hook, nullptr);
+    theWinEvents.clear();
+    driver->Press(TKey::Space);
+    ASSERT_EQ(W().nbMain->PageIndex(), 2);
+    driver->ProcessEvents();
+    UnhookWinEvent(hook);
+    EXPECT_TRUE(driver->NativeFocused(*W().bnClick));
+    HWND button = win32::NativeHandle(*W().bnClick);
+    EXPECT_EQ(std::count(theWinEvents.begin(), theWinEvents.end(), std::pair{DWORD(EVENT_OBJECT_NAMECHANGE), button}), 1);
+    EXPECT_EQ(std::count(theWinEvents.begin(), theWinEvents.end(),
+                         std::pair{DWORD(EVENT_OBJECT_DESCRIPTIONCHANGE), button}), 1);
+    EXPECT_EQ(Of(*W().bnClick).Description, AnsiString(Ranks[1].Name) + "\r\n" + Description(1));
+}
+
 // Nothing stays in the service once the window has gone, and nothing was
 // cleared too late.
 TEST_F(Accessibility, AnnotationsGoWithTheirWindows) {
