@@ -1,8 +1,9 @@
 #!/bin/sh
 # Checks the shell scripts, then builds the program with its tests and runs
 # them: the Linux build, then the Windows executable cross-built and tested
-# under wine, then the Linux build again with the sanitizers, which also
-# fuzzes the form reader for a while.
+# under wine, then the web page tested in headless chromium, then the Linux
+# build again with the sanitizers, which also fuzzes the form reader for a
+# while.
 set -eu
 cd "$(dirname "$0")/.."
 scripts/deps.sh test
@@ -17,4 +18,5 @@ if [ "${CI:-}" = true ] && [ "$(id -u)" -eq 0 ]; then
 fi
 ctest --preset default -j "${JOBS:-$(nproc)}"
 scripts/test-windows.sh
+scripts/test-web.sh
 scripts/test-sanitize.sh

@@ -1,0 +1,142 @@
+"""The web page's cost, side by side in one run in headless chromium, against
+a bare static page with the same texts and a few lines of script: what the
+page transfers (gzip -9 of each file it loads) and the time from navigation
+to the first question being usable after a click on "Старт" (the click made
+the moment the button is there).  bench/web-bench.py [RUNS]
+
+Builds nothing: run scripts/test-web.sh (or build the web preset) first."""
+
+import gzip
+import html
+import os
+import statistics
+import sys
+import tempfile
+import time
+
+sys.path.insert(0, os.path.join(os.path.dirname(__file__), "..", "tests", "web"))
+import webpage  # noqa: E402
+
+# In the page from its first line: clicks the enabled "Старт" as soon as it
+# exists, then notes when the first question's answers can be chosen.
+PROBE = """
+(function () {
+  new MutationObserver(function (m, o) {
+    if (document.querySelector('main, h1')) { window.__shown = performance.now(); o.disconnect(); }
+  }).observe(document, {subtree: true, childList: true});
+  function usable(el) { return el && !el.disabled && el.getClientRects().length > 0; }
+  function started() {
+    var a = document.querySelector('input[type=radio]');
+    if (usable(a)) { window.__usable = performance.now(); return; }
+    setTimeout(started, 0);
+  }
+  function start() {
+    var b = [].find.call(document.querySelectorAll('button'), function (x) { return /Старт/.test(x.textContent); });
+    if (usable(b)) { window.__clicked = performance.now(); b.click(); started(); return; }
+    setTimeout(start, 0);
+  }
+  if (document.readyState === 'loading') document.addEventListener('DOMContentLoaded', start); else start();
+})();
+"""
+
+
+def bare_page(folder):
+    """The same texts as the program's start page and first question, with
+    a few lines of script that show the question on a click."""
+    with open(os.path.join(webpage.SOURCE, "forms", "fMain.form"), encoding="utf-8") as f:
+        form = f.read()
+    import re
+    captions = re.findall(r"Caption = ((?:'[^']*'\s*\+?\s*)+)", form)
+    texts = ["".join(re.findall(r"'([^']*)'", c)) for c in captions]
+    title, intro = texts[2], texts[4]
+    questions, _ = webpage.content()
+    question, answers = questions[0]
+    answers_html = "".join('<label><input type="radio" name="a"> %s</label><br>' % html.escape(t) for _, t in answers)
+    page = """<!DOCTYPE html><html lang="ru"><head><meta charset="utf-8"><title>Тест</title></head><body>
+<div id="start"><h1>%s</h1><p>%s</p></div>
+<div id="question" hidden><p>%s</p>%s</div>
+<button type="button" id="go">Старт</button>
+<script>
+document.getElementById('go').addEventListener('click', function () {
+  document.getElementById('start').hidden = true;
+  document.getElementById('question').hidden = false;
+  this.textContent = 'Ответить';
+});
+</script></body></html>""" % (html.escape(title), html.escape(intro), html.escape(question), answers_html)
+    with open(os.path.join(folder, "index.html"), "w", encoding="utf-8") as f:
+        f.write(page)
+
+
+def transfer(driver, url, root):
+    """The files the page loaded and their gzip -9 sizes."""
+    driver.get(url)
+    time.sleep(1)
+    names = [url + "index.html"] + driver.execute_script(
+        "return performance.getEntriesByType('resource').map(e => e.name)")
+    sizes = {}
+    for name in names:
+        path = os.path.join(root, name[len(url):].split("?")[0] or "index.html")
+        if os.path.isfile(path):
+            with open(path, "rb") as f:
+                data = f.read()
+            sizes[os.path.basename(path)] = (len(data), len(gzip.compress(data, 9)))
+    return sizes
+
+
+def time_to_question(driver, url):
+    driver.get(url)
+    end = time.time() + 10
+    while time.time() < end:
+        t = driver.execute_script("return window.__usable ? [window.__shown, window.__clicked, window.__usable] : 0")
+        if t:
+            return t
+        time.sleep(0.01)
+    raise SystemExit("the first question never became usable on " + url)
+
+
+def main():
+    runs = int(sys.argv[1]) if len(sys.argv) > 1 else 20
+    bare_dir = tempfile.mkdtemp()
+    bare_page(bare_dir)
+    site, bare = webpage.Site(), webpage.Site(bare_dir)
+    driver = webpage.browser()
+    try:
+        driver.execute_cdp_cmd("Network.enable", {})
+        # Every load as a first visit: nothing from the cache or the worker.
+        driver.execute_cdp_cmd("Network.setCacheDisabled", {"cacheDisabled": True})
+        driver.execute_cdp_cmd("Network.setBypassServiceWorker", {"bypass": True})
+        sizes = transfer(driver, site.url, webpage.SITE)
+        bare_sizes = transfer(driver, bare.url, bare_dir)
+        driver.execute_cdp_cmd("Page.addScriptToEvaluateOnNewDocument", {"source": PROBE})
+        time_to_question(driver, site.url)  # warm up
+        time_to_question(driver, bare.url)
+        ours, theirs = [], []
+        for _ in range(runs):
+            ours.append(time_to_question(driver, site.url))
+            theirs.append(time_to_question(driver, bare.url))
+    finally:
+        driver.quit()
+        site.stop()
+        bare.stop()
+    print("runs: %d each, alternating; cache and service worker bypassed" % runs)
+    print("transfer (bytes, gzip -9):")
+    for name, (raw, packed) in sorted(sizes.items()):
+        print("  page  %-22s %8d %8d" % (name, raw, packed))
+    for name, (raw, packed) in sorted(bare_sizes.items()):
+        print("  bare  %-22s %8d %8d" % (name, raw, packed))
+    total = sum(p for _, p in sizes.values())
+    bare_total = sum(p for _, p in bare_sizes.values())
+    print("  total: page %d, bare %d" % (total, bare_total))
+    def median(rows, i):
+        return statistics.median(r[i] for r in rows)
+    m, b = median(ours, 2), median(theirs, 2)
+    print("navigation to first question usable, median ms: page %.1f, bare %.1f, ratio %.2f" % (m, b, m / b))
+    print("  page min/max %.1f/%.1f, bare min/max %.1f/%.1f" % (min(r[2] for r in ours), max(r[2] for r in ours),
+                                                             min(r[2] for r in theirs), max(r[2] for r in theirs)))
+    for label, rows in (("page", ours), ("bare", theirs)):
+        print("  %s medians: first element of the page's body %.1f, \"Старт\" clicked %.1f, question usable %.1f"
+              % (label, median(rows, 0), median(rows, 1), median(rows, 2)))
+
+
+if __name__ == "__main__":
+    main()

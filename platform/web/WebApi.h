@@ -1,0 +1,34 @@
+// The functions of the page's side (library_web.js). Elements are numbers;
+// texts are UTF-8.
+#pragma once
+
+extern "C" {
+// A new element with a class, inside the parent element (0: the page's
+// desktop); it carries peer back in the events it causes.
+int web_create(const char* tag, const char* cls, int parent, void* peer);
+void web_destroy(int id);
+// Moves child into parent, first or last.
+void web_adopt(int parent, int child, bool first);
+void web_set_text(int id, const char* text);
+// A caption whose accelerator, after "&", shows underlined.
+void web_set_caption(int id, const char* caption);
+void web_set_attr(int id, const char* name, const char* value);
+void web_remove_attr(int id, const char* name);
+void web_set_style(int id, const char* name, const char* value);
+// A boolean property of the element: hidden, disabled, checked.
+void web_set_flag(int id, const char* name, bool on);
+void web_focus(int id);
+bool web_focused(int id);
+bool web_fits(int id, int pixels);
+void web_set_title(const char* text);
+void web_listen_window(int id, int closeButton);
+void web_listen_click(int id);
+void web_announce(int region, int root);
+// Sleeps until the user does something: kind, peer, key, flags, letter.
+void web_wait_event(int* event);
+int web_pending();
+// Sleeps until the box is answered: IDYES or IDNO, or IDOK when no is
+// empty. The buttons' captions mark their accelerators with "&".
+int web_message_box(const char* text, const char* caption, const char* yes, const char* no, const char* icon);
+void web_end();
+}

@@ -1,0 +1,77 @@
+#include "WebForm.h"
+
+#include <utility>
+
+#include "WebApi.h"
+#include "WebText.h"
+
+namespace platform::web {
+
+namespace {
+// Every control of the tree, parents before children.
+template <class F>
+void ForEach(TControl& control, const F& f) {
+    f(control);
+    if (auto* parent = dynamic_cast<TWinControl*>(&control))
+        for (int i = 0; i < parent->ControlCount(); ++i) ForEach(*parent->Controls(i), f);
+}
+}  // namespace
+
+TWebFormPeer::TWebFormPeer(TCustomForm& form)
+    : TWebPeer(form, "div", "client"), FForm(form), FWindow(web_create("section", "window", 0, this)),
+      FTitle(web_create("div", "titlebar", FWindow, this)), FClose(0), FLive(0) {
+    const int title = FTitle;
+    FTitle = web_create("h1", "title", title, this);
+    web_set_attr(FTitle, "id", "window-title");
+    web_set_attr(FWindow, "aria-labelledby", "window-title");
+    FClose = web_create("button", "close", title, this);
+    web_set_attr(FClose, "type", "button");
+    web_set_attr(FClose, "aria-label", "Закрыть");
+    web_set_text(FClose, "×");
+    web_adopt(FWindow, Element(), false);
+    // Keys reach the form itself when no control has the focus.
+    web_set_attr(Element(), "tabindex", "-1");
+    FLive = web_create("div", "announce", FWindow, this);
+    web_set_attr(FLive, "aria-live", "polite");
+    web_listen_window(FWindow, FClose);
+    SyncAll();
+}
+
+TWebFormPeer::~TWebFormPeer() { web_destroy(FWindow); }
+
+TWebFormPeer* TWebFormPeer::Of(const TControl& control) {
+    TCustomForm* form = GetParentForm(control);
+    return form ? dynamic_cast<TWebFormPeer*>(form->Peer()) : nullptr;
+}
+
+void TWebFormPeer::Changed(TChange what) {
+    switch (what) {
+        case TChange::Visible:
+            web_set_flag(FWindow, "hidden", !FForm.Visible());
+            if (FForm.Visible() && !FShown) {
+                FShown = true;
+                // The first tab stop takes the keys, as in a window that opens.
+                if (TWinControl* first = FForm.FirstTabStop(); first && first->Peer())
+                    first->Peer()->SetFocus(TFocusReason::Other);
+                else
+                    SetFocus(TFocusReason::Other);
+            }
+            return;
+        case TChange::Caption: web_set_text(FTitle, ToUtf8Lines(FForm.Caption()).c_str()); return;
+        case TChange::Enabled: return;
+        default: TWebPeer::Changed(what);
+    }
+}
+
+void TWebFormPeer::IdleWindow() {
+    ForEach(FForm, [this](TControl& c) {
+        if (TWebPeer* peer = TWebPeer::Of(&c); peer && &c != &FForm) peer->Idle();
+    });
+    if (std::exchange(FAnnounce, false)) web_announce(FLive, Element());
+}
+
+}  // namespace platform::web
+
+std::unique_ptr<platform::TControlPeer> platform::backend::CreatePeer(TCustomForm& form) {
+    return std::make_unique<web::TWebFormPeer>(form);
+}

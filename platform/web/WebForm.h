@@ -1,0 +1,37 @@
+// A form as a window on the page: a region named by its title bar, which
+// holds the title and a close button, over the client area its controls
+// stand in, and a polite live region that reads out what a page change
+// brings.
+#pragma once
+
+#include "WebPeer.h"
+#include "platform/Forms.h"
+
+namespace platform::web {
+
+class TWebFormPeer final : public TWebPeer {
+public:
+    explicit TWebFormPeer(TCustomForm& form);
+    ~TWebFormPeer() override;
+
+    void Changed(TChange what) override;
+    // The message loop has nothing left to do: texts are fitted and what
+    // changed on screen is announced.
+    void IdleWindow();
+    // What the window shows has changed: announce it at the next idle.
+    void Announce() { FAnnounce = FShown; }
+
+    // The window peer of the form the control stands on, or null.
+    static TWebFormPeer* Of(const TControl& control);
+
+private:
+    TCustomForm& FForm;
+    int FWindow;
+    int FTitle;
+    int FClose;
+    int FLive;
+    bool FShown = false;
+    bool FAnnounce = false;
+};
+
+}  // namespace platform::web

@@ -1,0 +1,112 @@
+// A label: its text in a span of its own, placed and aligned as the form
+// says, smaller where the text would overflow its box at the font's size.
+// - A heading (a label drawn with a shadow) is an <h2>, under the window's title; its shadow is
+//   hidden from screen readers.
+// - A label that names a caption-less control is a <label> holding that
+//   control's element, so a click on the text reaches the control and the
+//   text is read once, as the control's name.
+// - A label that labels a radio group names the group.
+// - The headings and the labels that describe a control are what a change
+//   of page announces.
+#include <algorithm>
+#include <cstdlib>
+
+#include "WebApi.h"
+#include "WebForm.h"
+#include "WebText.h"
+#include "platform/StdCtrls.h"
+
+namespace platform::web {
+
+namespace {
+
+const char* TagOf(const TLabel& label) {
+    if (label.IsHeading()) return "h2";
+    if (label.FocusControl()) return "label";
+    return "div";
+}
+
+bool Announces(const TLabel& label) {
+    return !label.ShadowOf() && !label.FocusControl() &&
+           (label.IsHeading() || label.Describes() || label.LabelsGroupOf());
+}
+
+class TLabelPeer final : public TWebPeer {
+public:
+    explicit TLabelPeer(TLabel& label)
+        : TWebPeer(label, TagOf(label), Announces(label) ? "label announces" : "label"), FLabel(label),
+          FText(web_create("span", "text", Element(), this)) {
+        if (!label.Name().empty()) SetAttribute("id", cp1251::ToUtf8(label.Name()));
+        if (label.ShadowOf()) {
+            SetAttribute("aria-hidden", "true");
+            SetAttribute("data-shadow", "true");
+        }
+        if (TRadioButton* group = label.LabelsGroupOf())
+            if (int page = ElementOf(group->Parent() ? group->Parent() : label.Parent())) {
+                web_set_attr(page, "role", "radiogroup");
+                web_set_attr(page, "aria-labelledby", cp1251::ToUtf8(label.Name()).c_str());
+            }
+        SyncAll();
+        if (TWebPeer* peer = Of(label.FocusControl())) Hold(*peer);
+    }
+
+    // The control this label names has its element: it goes inside.
+    void Hold(TWebPeer& peer) {
+        if (&peer.Control() == FLabel.FocusControl()) peer.Nest(Element(), FLabel);
+    }
+
+    void Idle() override {
+        if (!FFitPending || !FLabel.VisibleWithParents()) return;
+        FFitPending = false;
+        const int designed = std::max(1, std::abs(FLabel.Font().Height));
+        const int pixels = FittingPixelSize(designed, [this](int px) { return web_fits(Element(), px); });
+        web_fits(Element(), pixels);
+    }
+
+protected:
+    void Sync(TChange what) override {
+        switch (what) {
+            case TChange::Caption:
+                web_set_text(FText, ToUtf8Lines(FLabel.Caption()).c_str());
+                FFitPending = true;
+                if (Announces(FLabel) && FLabel.VisibleWithParents())
+                    if (TWebFormPeer* form = TWebFormPeer::Of(FLabel)) form->Announce();
+                break;
+            case TChange::TextPlacement:
+                SetAttribute("data-align", FLabel.Alignment() == TAlignment::taCenter ? "center" : "left");
+                SetAttribute("data-layout", FLabel.Layout() == TTextLayout::tlCenter ? "center" : "top");
+                SetAttribute("data-wrap", FLabel.WordWrap() ? "true" : "false");
+                FFitPending = true;
+                break;
+            case TChange::Background:
+                SetAttribute("data-transparent", FLabel.Transparent() ? "true" : "false");
+                break;
+            case TChange::Bounds:
+            case TChange::Font: FFitPending = true; break;
+            // The text is the name; a label describes others, not itself.
+            case TChange::Accessible:
+                web_remove_attr(Element(), "aria-label");
+                web_remove_attr(Element(), "aria-description");
+                break;
+            default: break;
+        }
+    }
+
+private:
+    TLabel& FLabel;
+    int FText;
+    bool FFitPending = true;
+};
+
+}  // namespace
+
+void TWebPeer::JoinLabel() {
+    if (const TLabel* label = FControl.NamedBy())
+        if (auto* peer = dynamic_cast<TLabelPeer*>(Of(label))) peer->Hold(*this);
+}
+
+}  // namespace platform::web
+
+std::unique_ptr<platform::TControlPeer> platform::backend::CreatePeer(TLabel& label) {
+    return std::make_unique<platform::web::TLabelPeer>(label);
+}

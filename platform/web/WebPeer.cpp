@@ -1,0 +1,104 @@
+#include "WebPeer.h"
+
+#include "WebApi.h"
+#include "WebText.h"
+#include "platform/Forms.h"
+
+namespace platform::web {
+
+TWebPeer::TWebPeer(TControl& control, const char* tag, const char* cls)
+    : FControl(control), FElement(web_create(tag, cls, ElementOf(control.Parent()), this)),
+      FOrigin(control.Parent()) {
+    // Lets tools and tests find the control behind an element.
+    if (!control.Name().empty()) SetAttribute("data-name", cp1251::ToUtf8(control.Name()));
+}
+
+TWebPeer::~TWebPeer() { web_destroy(FElement); }
+
+TWebPeer* TWebPeer::Of(const TControl* control) {
+    return control ? dynamic_cast<TWebPeer*>(control->Peer()) : nullptr;
+}
+
+int TWebPeer::ElementOf(const TControl* control) {
+    const TWebPeer* peer = Of(control);
+    return peer ? peer->FElement : 0;
+}
+
+void TWebPeer::Nest(int parent, const TControl& origin) {
+    web_adopt(parent, FElement, true);
+    FOrigin = &origin;
+    SyncBounds();
+}
+
+void TWebPeer::SyncAll() {
+    for (TChange c : {TChange::Bounds, TChange::Font, TChange::Background, TChange::Caption, TChange::TextPlacement,
+                      TChange::Checked, TChange::TabStop, TChange::Default, TChange::Enabled, TChange::Visible,
+                      TChange::Accessible})
+        Changed(c);
+}
+
+void TWebPeer::SetStyle(const char* name, const std::string& value) { web_set_style(FElement, name, value.c_str()); }
+
+void TWebPeer::SetAttribute(const char* name, const std::string& value) {
+    web_set_attr(FElement, name, value.c_str());
+}
+
+void TWebPeer::SyncBounds() {
+    int left = FControl.Left(), top = FControl.Top();
+    // A nested element's place counts from its new parent's.
+    if (FOrigin && FOrigin != FControl.Parent()) {
+        left -= FOrigin->Left();
+        top -= FOrigin->Top();
+    }
+    SetStyle("--left", std::to_string(left) + "px");
+    SetStyle("--top", std::to_string(top) + "px");
+    SetStyle("--width", std::to_string(FControl.Width()) + "px");
+    SetStyle("--height", std::to_string(FControl.Height()) + "px");
+}
+
+void TWebPeer::Changed(TChange what) {
+    switch (what) {
+        case TChange::Bounds: SyncBounds(); break;
+        case TChange::Visible: web_set_flag(FElement, "hidden", !FControl.Visible()); break;
+        case TChange::Enabled: web_set_flag(FElement, "disabled", !FControl.Enabled()); break;
+        case TChange::Font: {
+            const TFont& font = FControl.Font();
+            SetStyle("--font-family", "\"" + cp1251::ToUtf8(font.Name) + "\"");
+            // Negative heights are character heights in pixels; a cell
+            // height holds some internal leading besides.
+            SetStyle("--font-size", std::to_string(font.Height < 0 ? -font.Height : font.Height * 4 / 5) + "px");
+            SetStyle("--font-weight", font.Style & fsBold ? "bold" : "normal");
+            SetStyle("--color", ToCss(font.Color));
+            break;
+        }
+        case TChange::Background: SetStyle("--background", ToCss(FControl.Color())); break;
+        case TChange::Caption:
+        case TChange::Accessible: SyncAccessible(); break;
+        default: break;
+    }
+    Sync(what);
+}
+
+void TWebPeer::SyncAccessible() {
+    // The element's own text names it where there is one; a caption-less
+    // control takes the name the core gives it.
+    if (FControl.Caption().empty()) {
+        const AnsiString name = FControl.AccessibleName();
+        if (name.empty())
+            web_remove_attr(FElement, "aria-label");
+        else
+            SetAttribute("aria-label", ToUtf8Lines(name));
+    }
+    const AnsiString description = FControl.AccessibleDescription();
+    if (description.empty())
+        web_remove_attr(FElement, "aria-description");
+    else
+        SetAttribute("aria-description", ToUtf8Lines(description));
+}
+
+// The browser shows the focus where the keyboard moved it (:focus-visible).
+void TWebPeer::SetFocus(TFocusReason) { web_focus(FElement); }
+
+bool TWebPeer::Focused() const { return web_focused(FElement); }
+
+}  // namespace platform::web

@@ -1,0 +1,60 @@
+// The common part of every web peer: an element that mirrors a core
+// control's geometry, visibility, availability, font, colour and what a
+// screen reader hears of it.
+//
+// Geometry and fonts go to CSS variables (--left, --top, --width,
+// --height, --font-size, ...): the page's style sheet places the element
+// from them on a wide screen and lets it flow on a narrow one.
+#pragma once
+
+#include <string>
+
+#include "platform/Controls.h"
+
+namespace platform::web {
+
+class TWebPeer : public TControlPeer {
+public:
+    // An element of this tag and class inside the parent control's element.
+    TWebPeer(TControl& control, const char* tag, const char* cls);
+    ~TWebPeer() override;
+    TWebPeer(const TWebPeer&) = delete;
+    TWebPeer& operator=(const TWebPeer&) = delete;
+
+    void Changed(TChange what) override;
+    void SetFocus(TFocusReason reason) override;
+    bool Focused() const override;
+
+    int Element() const { return FElement; }
+    TControl& Control() const { return FControl; }
+    // The user clicked the element (or pressed Space on it).
+    virtual void Clicked() {}
+    // The message loop is idle (TWebFormPeer::Idle).
+    virtual void Idle() {}
+
+    // The element of a control that has a web peer, or 0.
+    static int ElementOf(const TControl* control);
+    static TWebPeer* Of(const TControl* control);
+
+    // Puts the element inside another control's (a label's that names
+    // it), its place counted from that control's.
+    void Nest(int parent, const TControl& origin);
+
+protected:
+    // Goes inside the label that names the control, if it has a peer yet.
+    void JoinLabel();
+    // Mirrors every property once, after the derived peer is set up.
+    void SyncAll();
+    virtual void Sync(TChange) {}
+    void SetStyle(const char* name, const std::string& value);
+    void SetAttribute(const char* name, const std::string& value);
+
+private:
+    void SyncBounds();
+    void SyncAccessible();
+    TControl& FControl;
+    int FElement;
+    const TControl* FOrigin;  // whose top-left the coordinates start from
+};
+
+}  // namespace platform::web

@@ -1,0 +1,331 @@
+// The DOM side of the web backend, linked as a JavaScript library.
+//
+// Elements are known to C++ by number. What the user does becomes an event
+// in one queue; the message loop (web_wait_event) sleeps on it through
+// Asyncify and wakes only when there is something to do, so an idle page
+// costs nothing. A wake-up is always queued as a microtask: compiled code
+// may be running when an event arrives (a focus it set, say), and the
+// sleeping loop must be resumed from plain JavaScript.
+var webLibrary = {
+  $WebDom: {
+    nodes: [null],  // number -> element; 0 is none
+    queue: [],
+    waiter: null,
+    ended: false,
+    boxOpen: false,
+
+    node: function(id) { return WebDom.nodes[id] || null; },
+
+    // The element of the control an event reached, or null.
+    owner: function(el) {
+      while (el && !el.webPeer) el = el.parentElement;
+      return el;
+    },
+
+    post: function(kind, id, key, flags, extra) {
+      if (WebDom.ended) return;
+      WebDom.queue.push([kind, id, key, flags, extra]);
+      if (WebDom.waiter) {
+        var wake = WebDom.waiter;
+        WebDom.waiter = null;
+        queueMicrotask(wake);
+      }
+    },
+
+    // What can take the focus from Tab in the window, in document order.
+    tabbables: function(root) {
+      return Array.prototype.filter.call(root.querySelectorAll('button, input'), function(el) {
+        return !el.disabled && el.tabIndex >= 0 && !el.closest('[hidden]') && el.getClientRects().length > 0;
+      });
+    },
+
+    // Keys as the layer knows them: Windows' virtual key codes for the
+    // keys that move or press, the character's code point for the others.
+    keyCode: function(e) {
+      var named = {Enter: 13, Tab: 9, Escape: 27, ' ': 32, ArrowLeft: 37, ArrowUp: 38, ArrowRight: 39, ArrowDown: 40};
+      if (e.key in named) return named[e.key];
+      return e.key.length === 1 ? e.key.codePointAt(0) : 0;
+    },
+
+    // The Russian letter of a key on the standard layout, for Alt with a
+    // letter while another layout is active.
+    russianLetter: function(code) {
+      var keys = 'QWERTYUIOP[]ASDFGHJKL;\'ZXCVBNM,.';
+      var letters = 'йцукенгшщзхъфывапролджэячсмитьбю';
+      var m = /^Key([A-Z])$/.exec(code);
+      var c = m ? m[1] : {BracketLeft: '[', BracketRight: ']', Semicolon: ';', Quote: '\'', Comma: ',', Period: '.'}[code];
+      var i = c ? keys.indexOf(c) : -1;
+      return i >= 0 ? letters.codePointAt(i) : 0;
+    },
+
+    // The page asks the browser's own question when the tab closes while
+    // the program would ask its own.
+    beforeUnload: function(e) {
+      if (WebDom.ended) return;
+      if (WebDom.boxOpen || Module['_web_close_would_ask']()) {
+        e.preventDefault();
+        e.returnValue = '';
+      }
+    },
+
+    // The modal box: a dialog over the page, its buttons' identifiers
+    // those of Windows (IDOK 1, IDYES 6, IDNO 7).
+    // A caption's parts around the letter after a single "&": [before,
+    // letter, after]; "&&" shows one ampersand.
+    accelerated: function(caption) {
+      var parts = ['', '', ''], at = 0;
+      for (var i = 0; i < caption.length; ++i) {
+        if (caption[i] === '&' && i + 1 < caption.length) {
+          if (caption[i + 1] === '&') { parts[at] += '&'; ++i; continue; }
+          if (at === 0) { parts[1] = caption[++i]; at = 2; continue; }
+        }
+        parts[at] += caption[i];
+      }
+      return parts;
+    },
+
+    // Fills the element with the caption, its accelerator underlined.
+    showCaption: function(el, caption) {
+      var parts = WebDom.accelerated(caption);
+      el.textContent = parts[0];
+      if (!parts[1]) {
+        el.removeAttribute('aria-keyshortcuts');
+        return '';
+      }
+      var u = document.createElement('u');
+      u.textContent = parts[1];
+      el.appendChild(u);
+      el.appendChild(document.createTextNode(parts[2]));
+      el.setAttribute('aria-keyshortcuts', 'Alt+' + parts[1].toUpperCase());
+      return parts[1].toLowerCase();
+    },
+
+    box: function(text, caption, yes, no, icon) {
+      return new Promise(function(resolve) {
+        var dialog = document.createElement('dialog');
+        dialog.className = 'box';
+        var title = document.createElement('div');
+        title.className = 'titlebar';
+        var titleText = document.createElement('h2');
+        titleText.id = 'box-title';
+        titleText.textContent = caption;
+        title.appendChild(titleText);
+        var body = document.createElement('div');
+        body.className = 'box-body';
+        if (icon) {
+          var mark = document.createElement('span');
+          mark.className = 'box-icon box-icon-' + icon;
+          mark.setAttribute('aria-hidden', 'true');
+          mark.textContent = icon === 'question' ? '?' : '!';
+          body.appendChild(mark);
+        }
+        var message = document.createElement('p');
+        message.id = 'box-text';
+        message.textContent = text;
+        body.appendChild(message);
+        var buttons = document.createElement('div');
+        buttons.className = 'box-buttons';
+        var answers = no ? [[yes, 6], [no, 7]] : [[yes, 1]];
+        var escape = no ? 7 : 1;
+        var letters = {};
+        var done = function(id) {
+          dialog.close();
+          dialog.remove();
+          WebDom.boxOpen = false;
+          resolve(id);
+        };
+        answers.forEach(function(a) {
+          var b = document.createElement('button');
+          b.type = 'button';
+          var letter = WebDom.showCaption(b, a[0]);
+          if (letter) letters[letter] = a[1];
+          b.addEventListener('click', function() { done(a[1]); });
+          buttons.appendChild(b);
+        });
+        dialog.setAttribute('aria-labelledby', 'box-title');
+        dialog.setAttribute('aria-describedby', 'box-text');
+        dialog.appendChild(title);
+        dialog.appendChild(body);
+        dialog.appendChild(buttons);
+        // Escape answers No (OK for a plain box); Tab stays in the box.
+        dialog.addEventListener('cancel', function(e) { e.preventDefault(); done(escape); });
+        dialog.addEventListener('keydown', function(e) {
+          // A button's letter answers, with Alt or without, as in a desktop's box.
+          var letter = e.key.length === 1 ? e.key.toLowerCase() : '';
+          if (!e.ctrlKey && !e.metaKey && letter in letters) {
+            e.preventDefault();
+            done(letters[letter]);
+            return;
+          }
+          if (e.key !== 'Tab' || e.altKey || e.ctrlKey) return;
+          var all = WebDom.tabbables(dialog);
+          var at = all.indexOf(document.activeElement);
+          e.preventDefault();
+          all[((at + (e.shiftKey ? -1 : 1)) % all.length + all.length) % all.length].focus();
+        });
+        document.body.appendChild(dialog);
+        WebDom.boxOpen = true;
+        dialog.showModal();
+        buttons.firstChild.focus();
+      });
+    },
+
+    // The end of the run: the window has gone, and the page says so.
+    end: function() {
+      if (WebDom.ended) return;
+      WebDom.ended = true;
+      window.removeEventListener('beforeunload', WebDom.beforeUnload);
+      var note = document.getElementById('ended');
+      if (note) {
+        note.hidden = false;
+        note.focus();
+      }
+    },
+  },
+
+  web_create: function(tag, cls, parent, peer) {
+    var el = document.createElement(UTF8ToString(tag));
+    if (cls) el.className = UTF8ToString(cls);
+    el.webPeer = peer;
+    var id = WebDom.nodes.length;
+    WebDom.nodes.push(el);
+    el.webId = id;
+    (parent ? WebDom.node(parent) : document.getElementById('desktop') || document.body).appendChild(el);
+    return id;
+  },
+
+  web_destroy: function(id) {
+    var el = WebDom.node(id);
+    if (!el) return;
+    el.remove();
+    WebDom.nodes[id] = null;
+    WebDom.queue = WebDom.queue.filter(function(e) { return e[1] !== id; });
+  },
+
+  // Moves the element into another, first or last.
+  web_adopt: function(parent, child, first) {
+    var p = WebDom.node(parent), c = WebDom.node(child);
+    if (p && c) p.insertBefore(c, first ? p.firstChild : null);
+  },
+
+  web_set_text: function(id, text) {
+    var el = WebDom.node(id);
+    if (el) el.textContent = UTF8ToString(text);
+  },
+
+  // A caption with its accelerator ("&") underlined.
+  web_set_caption: function(id, caption) {
+    var el = WebDom.node(id);
+    if (el) WebDom.showCaption(el, UTF8ToString(caption));
+  },
+
+  web_set_attr: function(id, name, value) {
+    var el = WebDom.node(id);
+    if (el) el.setAttribute(UTF8ToString(name), UTF8ToString(value));
+  },
+
+  web_remove_attr: function(id, name) {
+    var el = WebDom.node(id);
+    if (el) el.removeAttribute(UTF8ToString(name));
+  },
+
+  web_set_style: function(id, name, value) {
+    var el = WebDom.node(id);
+    if (el) el.style.setProperty(UTF8ToString(name), UTF8ToString(value));
+  },
+
+  web_set_flag: function(id, name, on) {
+    var el = WebDom.node(id);
+    if (el) el[UTF8ToString(name)] = !!on;
+  },
+
+  web_focus: function(id) {
+    var el = WebDom.node(id);
+    if (el) el.focus();
+  },
+
+  web_focused: function(id) {
+    var el = WebDom.node(id);
+    return el !== null && document.activeElement === el;
+  },
+
+  // Whether the text fits its box at this size in pixels.
+  web_fits: function(id, pixels) {
+    var el = WebDom.node(id);
+    if (!el) return true;
+    el.style.setProperty('--fit', pixels + 'px');
+    return el.scrollWidth <= el.clientWidth && el.scrollHeight <= el.clientHeight;
+  },
+
+  web_set_title: function(text) { document.title = UTF8ToString(text); },
+
+  // The form's window: keys and close requests become events.
+  web_listen_window: function(id, closeButton) {
+    var el = WebDom.node(id);
+    el.addEventListener('keydown', function(e) {
+      if (WebDom.boxOpen) return;
+      var code = WebDom.keyCode(e);
+      var target = WebDom.owner(e.target);
+      var radio = e.target.type === 'radio';
+      var flags = (e.shiftKey ? 1 : 0) | (e.ctrlKey ? 2 : 0) | (e.altKey ? 4 : 0) | (e.repeat ? 8 : 0) | (e.metaKey ? 16 : 0);
+      // The keys the form may take; it decides once the loop has them.
+      var ours = ((code === 9 || code === 13) && !e.altKey && !e.ctrlKey && !e.metaKey) ||
+                 (code >= 37 && code <= 40 && radio && !e.altKey && !e.ctrlKey && !e.metaKey) ||
+                 (e.altKey && !e.ctrlKey && !e.metaKey && code > 32 && code !== 9);
+      if (!ours) return;
+      e.preventDefault();
+      WebDom.post(2, target ? target.webId : 0, code, flags, e.altKey ? WebDom.russianLetter(e.code) : 0);
+    });
+    WebDom.node(closeButton).addEventListener('click', function() { WebDom.post(3, id, 0, 0, 0); });
+    window.addEventListener('beforeunload', WebDom.beforeUnload);
+  },
+
+  // A click on a button or a radio button, the keyboard's too.
+  web_listen_click: function(id) {
+    WebDom.node(id).addEventListener('click', function() { WebDom.post(1, id, 0, 0, 0); });
+  },
+
+  // Sets the polite live region to the texts that speak for the page
+  // when what it shows has changed.
+  web_announce: function(region, root) {
+    var r = WebDom.node(region), w = WebDom.node(root);
+    if (!r || !w) return;
+    var texts = Array.prototype.filter.call(w.querySelectorAll('.announces'), function(el) {
+      return !el.closest('[hidden]');
+    }).map(function(el) { return el.textContent; });
+    r.textContent = texts.join('\n');
+  },
+
+  web_wait_event: function(out) {
+    return Asyncify.handleSleep(function(wakeUp) {
+      var take = function() {
+        var e = WebDom.queue.shift();
+        var el = WebDom.node(e[1]);
+        HEAP32[(out >> 2) + 0] = e[0];
+        HEAP32[(out >> 2) + 1] = el ? el.webPeer : 0;
+        HEAP32[(out >> 2) + 2] = e[2];
+        HEAP32[(out >> 2) + 3] = e[3];
+        HEAP32[(out >> 2) + 4] = e[4];
+        wakeUp(1);
+      };
+      if (WebDom.queue.length) take();
+      else WebDom.waiter = take;
+    });
+  },
+
+  web_pending: function() { return WebDom.queue.length; },
+
+  web_message_box: function(text, caption, yes, no, icon) {
+    var t = UTF8ToString(text), c = UTF8ToString(caption), i = UTF8ToString(icon);
+    var y = UTF8ToString(yes), n = UTF8ToString(no);
+    return Asyncify.handleSleep(function(wakeUp) {
+      WebDom.box(t, c, y, n, i).then(function(id) { queueMicrotask(function() { wakeUp(id); }); });
+    });
+  },
+
+  web_end: function() { WebDom.end(); },
+};
+
+for (var name in webLibrary)
+  if (name[0] !== '$') webLibrary[name + '__deps'] = ['$WebDom'];
+mergeInto(LibraryManager.library, webLibrary);

@@ -1,0 +1,24 @@
+#!/bin/sh
+# Installs what the web page's build and its tests need: Debian's emscripten
+# (with acorn for its optimiser), headless chromium with its WebDriver and
+# Selenium, and axe-core from the npm registry for the accessibility audit,
+# kept in build/npm. As root, or through sudo. --print only lists the
+# Debian packages.
+set -eu
+cd "$(dirname "$0")/.."
+pkgs="cmake make python3 emscripten node-acorn chromium chromium-driver python3-selenium"
+# Node's own builds bring npm with them; Debian's nodejs needs its package.
+command -v npm >/dev/null 2>&1 || pkgs="$pkgs npm"
+if [ "${1:-}" = "--print" ]; then
+    # shellcheck disable=SC2086
+    echo $pkgs
+    exit 0
+fi
+# shellcheck disable=SC2086
+scripts/apt-install.sh $pkgs
+axe_version=4.14.1
+if [ ! -f build/npm/node_modules/axe-core/axe.min.js ] ||
+    ! grep -q "\"version\": \"$axe_version\"" build/npm/node_modules/axe-core/package.json; then
+    mkdir -p build/npm
+    npm install --prefix build/npm --no-save --no-audit --no-fund --ignore-scripts "axe-core@$axe_version"
+fi

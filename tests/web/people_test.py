@@ -1,0 +1,161 @@
+"""What people meet on the page beyond the flow: an accessibility audit
+(axe-core) of every page and of the box, in light and dark schemes; the
+headings' contrast; phones' viewports, where nothing is cut off or scrolls
+sideways, text is at least 16 CSS px and what is touched at least 44 x 44;
+and a picture of each page (into RUDENESS_WEB_SHOTS when set)."""
+
+import os
+import unittest
+
+import webpage
+from webpage import Page
+
+AXE = os.environ.get("RUDENESS_AXE", os.path.join(webpage.SOURCE, "build", "npm", "node_modules", "axe-core",
+                                                  "axe.min.js"))
+SHOTS = os.environ.get("RUDENESS_WEB_SHOTS")
+
+
+def each_page(p):
+    """Takes the page through the test, yielding at every sight: start,
+    question, the box, result."""
+    yield "start"
+    p.start()
+    p.click("rbAnswer2")
+    yield "question"
+    p.close_window()
+    p.wait_for(lambda: p.box() is not None, what="the box")
+    yield "confirm"
+    p.answer_box("Нет")
+    p.run_command("click")
+    p.answer_all([5] * 5)
+    yield "result"
+
+
+def contrast(a, b):
+    def lum(rgb):
+        c = [x / 255 for x in rgb]
+        c = [x / 12.92 if x <= 0.04045 else ((x + 0.055) / 1.055) ** 2.4 for x in c]
+        return 0.2126 * c[0] + 0.7152 * c[1] + 0.0722 * c[2]
+    hi, lo = sorted((lum(a), lum(b)), reverse=True)
+    return (hi + 0.05) / (lo + 0.05)
+
+
+def rgb(css):
+    return [int(float(x)) for x in css[css.index("(") + 1:css.index(")")].split(",")[:3]]
+
+
+class Audit(webpage.BrowserCase):
+    @classmethod
+    def setUpClass(cls):
+        with open(AXE, encoding="utf-8") as f:
+            cls.axe = f.read()
+        super().setUpClass()
+
+    def scheme(self, name):
+        self.driver.execute_cdp_cmd("Emulation.setEmulatedMedia",
+                                    {"features": [{"name": "prefers-color-scheme", "value": name}]})
+
+    def violations(self, p):
+        p.d.execute_script(self.axe)
+        result = p.d.execute_async_script(
+            "var done = arguments[0]; axe.run(document, {runOnly: {type: 'tag', values:"
+            " ['wcag2a', 'wcag2aa', 'wcag21a', 'wcag21aa', 'best-practice']}}).then(r => done(r.violations"
+            ".map(v => v.id + ': ' + v.nodes.map(n => n.target.join(' ')).join(', '))));")
+        return result
+
+    def test_no_violation_on_any_page(self):
+        for scheme in ("light", "dark"):
+            self.scheme(scheme)
+            p = self.open()
+            for sight in each_page(p):
+                with self.subTest(scheme=scheme, page=sight):
+                    self.assertEqual(self.violations(p), [])
+                    if SHOTS and scheme == "light":
+                        os.makedirs(SHOTS, exist_ok=True)
+                        p.d.save_screenshot(os.path.join(SHOTS, "web-%s.png" % sight))
+        self.scheme("light")
+
+    def test_headings_keep_their_contrast(self):
+        for scheme in ("light", "dark"):
+            self.scheme(scheme)
+            p = self.open()
+            colours = p.d.execute_script(
+                "var h = document.querySelector('[data-name=laFrontTitle]');"
+                " var s = document.querySelector('[data-name=laBackTitle]');"
+                " var w = document.querySelector('.window');"
+                " return [getComputedStyle(h).color, getComputedStyle(s).color, getComputedStyle(w).backgroundColor];")
+            heading, shadow, ground = (rgb(c) for c in colours)
+            with self.subTest(scheme):
+                self.assertGreaterEqual(contrast(heading, ground), 3.0)
+                self.assertNotEqual(shadow, ground)
+        self.scheme("light")
+
+    def test_the_result_is_announced(self):
+        p = self.open()
+        live = "return document.querySelector('[aria-live=polite]').textContent"
+        self.assertEqual(p.d.execute_script(live), "")
+        p.start()
+        self.assertEqual(p.d.execute_script(live), p.text("laQuestion"))
+        p.answer_all([0] * 6)
+        self.assertEqual(p.d.execute_script(live), p.text("laFrontRank") + "\n" + p.text("laRankText"))
+        # The group of answers is named by its question.
+        self.assertEqual(p.d.execute_script(
+            "var g = document.querySelector('[role=radiogroup]');"
+            " return document.getElementById(g.getAttribute('aria-labelledby')).dataset.name;"), "laQuestion")
+
+
+class Phone(unittest.TestCase):
+    SIZES = [(360, 640), (390, 844)]
+
+    @classmethod
+    def setUpClass(cls):
+        cls.site = webpage.Site()
+
+    @classmethod
+    def tearDownClass(cls):
+        cls.site.stop()
+
+    def check(self, p):
+        problems = p.d.execute_script("""
+            var out = [], vw = window.innerWidth;
+            if (document.documentElement.scrollWidth > vw) out.push('scrolls sideways');
+            var shown = el => el.getClientRects().length > 0 && !el.closest('[hidden]') &&
+                              getComputedStyle(el).visibility !== 'hidden' && !el.closest('.announce');
+            var walker = document.createTreeWalker(document.body, NodeFilter.SHOW_TEXT);
+            for (var n; (n = walker.nextNode());) {
+              var el = n.parentElement;
+              if (!n.textContent.trim() || !shown(el) || el.closest('[aria-hidden=true]')) continue;
+              var size = parseFloat(getComputedStyle(el).fontSize);
+              if (size < 16) out.push('text at ' + size + 'px: ' + n.textContent.slice(0, 20));
+              var r = el.getBoundingClientRect();
+              if (r.left < 0 || r.right > vw + 0.5) out.push('cut off: ' + n.textContent.slice(0, 20));
+              if (el.scrollWidth > el.clientWidth + 1 && getComputedStyle(el).overflowX === 'hidden')
+                out.push('clipped: ' + n.textContent.slice(0, 20));
+            }
+            var dialog = document.querySelector('dialog[open]');
+            var scope = dialog || document;
+            scope.querySelectorAll('label.label, button').forEach(function(t) {
+              if (!shown(t)) return;
+              var r = t.getBoundingClientRect();
+              if (r.width < 44 || r.height < 44)
+                out.push('small target ' + (t.dataset.name || t.textContent) + ' ' + r.width + 'x' + r.height);
+            });
+            return out;""")
+        self.assertEqual(problems, [])
+
+    def test_nothing_cut_off_small_or_sideways(self):
+        for size in self.SIZES:
+            driver = webpage.browser(phone=size)
+            try:
+                p = Page(driver, self.site.url)
+                for sight in each_page(p):
+                    with self.subTest(size=size, page=sight):
+                        self.check(p)
+                        if SHOTS and size == self.SIZES[0]:
+                            p.d.save_screenshot(os.path.join(SHOTS, "web-phone-%s.png" % sight))
+            finally:
+                driver.quit()
+
+
+if __name__ == "__main__":
+    unittest.main(verbosity=2)

@@ -1,0 +1,271 @@
+"""Drives the page in headless chromium as a user does: clicks, keys (real
+key events through the DevTools protocol, held keys and Alt included), the
+window's close button and the answers to its box. Serves the built site
+over HTTP from a thread of its own.
+
+The content (questions, scores, ranks, descriptions) is read from the
+program's own sources, so the page is checked against what the desktop
+program shows."""
+
+import functools
+import http.server
+import os
+import re
+import socketserver
+import threading
+import time
+import unittest
+
+from selenium import webdriver
+from selenium.webdriver.chrome.service import Service
+from selenium.webdriver.common.by import By
+
+SOURCE = os.environ.get("RUDENESS_SOURCE_DIR", os.path.join(os.path.dirname(__file__), "..", ".."))
+SITE = os.environ.get("RUDENESS_WEB_SITE", os.path.join(SOURCE, "build", "web", "site"))
+# The backend's double-click time: the command waits that long after a page change.
+DOUBLE_CLICK_S = 0.55
+
+
+def _unescape(text):
+    return text.replace('\\"', '"').replace("\\r\\n", "\n")
+
+
+@functools.lru_cache(None)
+def content():
+    """Questions as (text, [(score, answer), ...]) and ranks as (min, max, name)."""
+    with open(os.path.join(SOURCE, "src", "fMainContent.cpp"), encoding="utf-8") as f:
+        # Adjacent literals are one string.
+        source = re.sub(r'"\s*\n\s*"', "", f.read())
+    questions_src, ranks_src = source.split("const TRanks Ranks")
+    questions = []
+    for block in re.split(r'\n    \{"', questions_src)[1:]:
+        text = _unescape(re.match(r'((?:[^"\\]|\\.)*)"_cp1251', block).group(1))
+        answers = [(int(s), _unescape(t)) for s, t in re.findall(r'\{(-?\d+), "((?:[^"\\]|\\.)*)"_cp1251\}', block)]
+        questions.append((text, answers))
+    ranks = [(int(a), int(b), _unescape(n))
+             for a, b, n in re.findall(r'\{(-?\d+), (-?\d+), "((?:[^"\\]|\\.)*)"_cp1251\}', ranks_src)]
+    assert len(questions) == 6 and all(len(a) == 3 for _, a in questions) and len(ranks) == 4
+    return questions, ranks
+
+
+def description(rank):
+    with open(os.path.join(SOURCE, "resources", "descriptions", "rank%d.txt" % rank), encoding="utf-8") as f:
+        return f.read()
+
+
+def rank_of(total):
+    _, ranks = content()
+    for n in (4, 3, 2, 1):
+        low, high, _ = ranks[n - 1]
+        if low <= total <= high:
+            return n
+    return 1
+
+
+def wait_for(condition, timeout=10, what="condition"):
+    end = time.time() + timeout
+    while time.time() < end:
+        if condition():
+            return
+        time.sleep(0.02)
+    raise AssertionError("timed out waiting for " + what)
+
+
+class _Quiet(http.server.SimpleHTTPRequestHandler):
+    def log_message(self, *args):
+        pass
+
+
+class Site:
+    """The built site on a local HTTP server; stop() takes it off the air."""
+
+    def __init__(self, root=SITE):
+        handler = functools.partial(_Quiet, directory=root)
+        socketserver.TCPServer.allow_reuse_address = True
+        self.server = socketserver.ThreadingTCPServer(("127.0.0.1", 0), handler)
+        self.server.daemon_threads = True
+        self.url = "http://127.0.0.1:%d/" % self.server.server_address[1]
+        self.thread = threading.Thread(target=self.server.serve_forever, daemon=True)
+        self.thread.start()
+
+    def stop(self):
+        self.server.shutdown()
+        self.server.server_close()
+
+
+def browser(width=1024, height=768, phone=None):
+    """Headless chromium; phone=(width, height) emulates a phone's viewport."""
+    o = webdriver.ChromeOptions()
+    o.binary_location = os.environ.get("RUDENESS_CHROMIUM", "/usr/bin/chromium")
+    for a in ("--headless=new", "--no-sandbox", "--disable-gpu", "--window-size=%d,%d" % (width, height),
+              "--disable-features=Translate", "--lang=ru"):
+        o.add_argument(a)
+    if phone:
+        o.add_experimental_option("mobileEmulation", {
+            "deviceMetrics": {"width": phone[0], "height": phone[1], "pixelRatio": 2, "touch": True}})
+    o.set_capability("goog:loggingPrefs", {"browser": "ALL"})
+    return webdriver.Chrome(service=Service(os.environ.get("RUDENESS_CHROMEDRIVER", "/usr/bin/chromedriver")),
+                            options=o)
+
+
+# Windows' virtual key codes, which the DevTools protocol takes.
+_KEYS = {"Enter": (13, "Enter", "\r"), "Tab": (9, "Tab", ""), "Escape": (27, "Escape", ""),
+         " ": (32, "Space", " "), "ArrowLeft": (37, "ArrowLeft", ""), "ArrowUp": (38, "ArrowUp", ""),
+         "ArrowRight": (39, "ArrowRight", ""), "ArrowDown": (40, "ArrowDown", "")}
+
+
+class Page:
+    """One run of the program in a tab."""
+
+    def __init__(self, driver, url):
+        self.d = driver
+        self.d.get(url)
+        self.wait_for(lambda: self.d.execute_script("return !!document.querySelector('[data-name=bnClick]')"))
+        self.settle()
+
+    # -- waiting ---------------------------------------------------------
+    def settle(self):
+        """Lets the program handle what is queued and run its idle processing."""
+        self.d.execute_async_script("var done = arguments[0]; setTimeout(function() { setTimeout(done, 0); }, 0);")
+
+    def wait_for(self, condition, timeout=10, what="condition"):
+        wait_for(condition, timeout, what)
+
+    # -- reading ---------------------------------------------------------
+    def el(self, name):
+        return self.d.find_element(By.CSS_SELECTOR, '[data-name="%s"]' % name)
+
+    def text(self, name):
+        return self.d.execute_script(
+            "var e = document.querySelector('[data-name=\"' + arguments[0] + '\"] .text') ||"
+            " document.querySelector('[data-name=\"' + arguments[0] + '\"]'); return e.textContent;", name)
+
+    def shown(self, name):
+        return self.d.execute_script(
+            "var e = document.querySelector('[data-name=\"' + arguments[0] + '\"]');"
+            " return !!e && !e.closest('[hidden]') && e.getClientRects().length > 0;", name)
+
+    def button(self):
+        b = self.el("bnClick")
+        return b.text, b.is_enabled()
+
+    def checked(self):
+        return [self.el("rbAnswer%d" % i).is_selected() for i in (1, 2, 3)]
+
+    def focused(self):
+        return self.d.execute_script(
+            "var e = document.activeElement; while (e && !e.dataset.name && e.parentElement) e = e.parentElement;"
+            " return e && e.dataset ? (e.dataset.name || e.tagName) : null;")
+
+    def question_on_screen(self):
+        questions, _ = content()
+        text = self.text("laQuestion")
+        return [q for q, _ in questions].index(text) if text in [q for q, _ in questions] else -1
+
+    def slot_with_score(self, score):
+        """The number (1..3) of the slot whose label shows the answer with this score."""
+        questions, _ = content()
+        _, answers = questions[self.question_on_screen()]
+        wanted = [t for s, t in answers if s == score][0]
+        for i in (1, 2, 3):
+            if self.text("laAnswer%d" % i) == wanted:
+                return i
+        raise AssertionError("no slot shows the answer scored %d" % score)
+
+    def box(self):
+        """The open box as (caption, text, [buttons]), or None."""
+        return self.d.execute_script(
+            "var b = document.querySelector('dialog.box[open]'); if (!b) return null;"
+            " return [b.querySelector('h2').textContent, b.querySelector('p').textContent,"
+            " [...b.querySelectorAll('button')].map(x => x.textContent)];")
+
+    def ended(self):
+        return self.d.execute_script(
+            "return !document.getElementById('ended').hidden && !document.querySelector('.window');")
+
+    # -- acting ----------------------------------------------------------
+    def click(self, name):
+        self.el(name).click()
+        self.settle()
+
+    def key(self, key, alt=False, shift=False, repeat=False, down_only=False):
+        """A real key press through the DevTools protocol; key is a name of
+        _KEYS or a character (with alt, the letter of an accelerator)."""
+        code, name, text = _KEYS.get(key, (0, key, key))
+        modifiers = (1 if alt else 0) | (8 if shift else 0)
+        if alt:
+            text = ""
+        down = {"type": "keyDown" if text else "rawKeyDown", "key": key, "code": name,
+                "windowsVirtualKeyCode": code, "modifiers": modifiers, "autoRepeat": repeat}
+        if text:
+            down["text"] = text
+        if alt:
+            self.d.execute_cdp_cmd("Input.dispatchKeyEvent", {"type": "rawKeyDown", "key": "Alt", "code": "AltLeft",
+                                                              "windowsVirtualKeyCode": 18, "modifiers": 1})
+        self.d.execute_cdp_cmd("Input.dispatchKeyEvent", down)
+        if not down_only:
+            self.d.execute_cdp_cmd("Input.dispatchKeyEvent", {"type": "keyUp", "key": key, "code": name,
+                                                              "windowsVirtualKeyCode": code, "modifiers": modifiers})
+        if alt:
+            self.d.execute_cdp_cmd("Input.dispatchKeyEvent", {"type": "keyUp", "key": "Alt", "code": "AltLeft",
+                                                              "windowsVirtualKeyCode": 18})
+        self.settle()
+
+    def hold(self, key, repeats):
+        """The key held down: auto-repeated presses, then its release."""
+        for _ in range(repeats):
+            self.key(key, repeat=True, down_only=True)
+        code, name, _ = _KEYS[key]
+        self.d.execute_cdp_cmd("Input.dispatchKeyEvent", {"type": "keyUp", "key": key, "code": name,
+                                                          "windowsVirtualKeyCode": code})
+        self.settle()
+
+    def answer_box(self, button):
+        self.wait_for(lambda: self.box() is not None, what="the box")
+        for b in self.d.find_elements(By.CSS_SELECTOR, "dialog.box[open] button"):
+            if b.text == button:
+                b.click()
+                self.settle()
+                return
+        raise AssertionError("no button " + button)
+
+    def close_window(self):
+        self.d.find_element(By.CSS_SELECTOR, ".window .close").click()
+        self.settle()
+
+    def run_command(self, how):
+        if how == "click":
+            self.click("bnClick")
+        elif how == "enter":
+            self.key("Enter")
+        else:
+            letter = self.d.execute_script(
+                "return document.querySelector('[data-name=bnClick] u').textContent.toLowerCase();")
+            self.key(letter, alt=True)
+
+    def start(self, how="click"):
+        self.run_command(how)
+        time.sleep(DOUBLE_CLICK_S)
+
+    def answer_all(self, scores, how="click"):
+        for score in scores:
+            self.click("rbAnswer%d" % self.slot_with_score(score))
+            self.run_command(how)
+        time.sleep(DOUBLE_CLICK_S)
+
+
+class BrowserCase(unittest.TestCase):
+    """Cases that share one browser and the site on one server."""
+
+    @classmethod
+    def setUpClass(cls):
+        cls.site = Site()
+        cls.driver = browser()
+
+    @classmethod
+    def tearDownClass(cls):
+        cls.driver.quit()
+        cls.site.stop()
+
+    def open(self):
+        return Page(self.driver, self.site.url)
