@@ -17,8 +17,17 @@ set(exe rudeness-test.exe)
 target_link_options(rudeness-test PRIVATE -Wl,--no-insert-timestamp)
 
 # The read-me and the licence as Notepad reads them: CR LF, UTF-8 with BOM
-# (the read-me's source carries the BOM).
+# (the read-me's source carries the BOM). The zip's read-me and the
+# installer's differ in how the program is started and removed (their line
+# breaks CR LF already: NEWLINE_STYLE converts only the template's).
+set(RUDENESS_README_START "Установка не нужна. Распакуйте архив в любую папку и запустите\r\nrudeness-test.exe.")
+set(RUDENESS_README_REMOVE "Удалите папку с программой.")
 configure_file(${windows_dir}/README.txt.in ${CMAKE_BINARY_DIR}/package/README.txt @ONLY NEWLINE_STYLE CRLF)
+set(RUDENESS_README_START "Программа установлена в папку %LOCALAPPDATA%\\Programs\\rudeness-test (или\r\nв выбранную при установке) и запускается ярлыком «Тест» в меню «Пуск».")
+set(RUDENESS_README_REMOVE "Закройте программу и удалите её, как любую другую: «Параметры» →\r\n«Приложения» (в Windows 7: «Панель управления» → «Программы и\r\nкомпоненты») → «Тест» → «Удалить». Или запустите Uninstall.exe из папки\r\nпрограммы.")
+configure_file(${windows_dir}/README.txt.in ${CMAKE_BINARY_DIR}/package/installer/README.txt @ONLY NEWLINE_STYLE CRLF)
+unset(RUDENESS_README_START)
+unset(RUDENESS_README_REMOVE)
 configure_file(${PROJECT_SOURCE_DIR}/LICENSE ${CMAKE_BINARY_DIR}/package/LICENSE.txt @ONLY NEWLINE_STYLE CRLF)
 install(FILES ${CMAKE_BINARY_DIR}/package/README.txt ${CMAKE_BINARY_DIR}/package/LICENSE.txt DESTINATION .)
 
@@ -79,6 +88,7 @@ set(CPACK_RUDENESS_ICON ${PROJECT_BINARY_DIR}/resources/program_resources/MAINIC
 set(CPACK_RUDENESS_EXE ${exe})
 set(CPACK_RUDENESS_PUBLISHER ${RUDENESS_PUBLISHER})
 set(CPACK_RUDENESS_HOMEPAGE ${RUDENESS_HOMEPAGE})
+set(CPACK_RUDENESS_INSTALLED_README ${CMAKE_BINARY_DIR}/package/installer/README.txt)
 set(CPACK_RUDENESS_SIGN "")
 if(sign_command)
   set(CPACK_RUDENESS_SIGN "'${CMAKE_COMMAND}' '-DSETTINGS=${sign_settings}' '-DFILE=%1' -P '${windows_dir}/Sign.cmake'")

@@ -22,8 +22,10 @@ prefix=$(readlink -f "$prefix")
 
 export WINEPREFIX="$prefix"
 export WINEDEBUG=-all
-# No Mono or Gecko: the prefix is made without asking to install them.
-export WINEDLLOVERRIDES="mscoree,mshtml="
+# No Mono or Gecko: the prefix is made without asking to install them. No
+# menu builder: a shortcut that a program under test makes (the installer's)
+# would become an entry in the host's own menu, in the user's home.
+export WINEDLLOVERRIDES="mscoree,mshtml=;winemenubuilder.exe=d"
 export WINEARCH=win64
 
 display_file=$prefix/.xvfb-display

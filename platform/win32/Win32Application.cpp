@@ -1,6 +1,7 @@
 // The application's Win32 side: window classes, the message loop with its
-// idle processing, message boxes, the screen's density, and the COM
-// apartment that the accessibility annotations need.
+// idle processing, message boxes, the screen's density, the COM apartment
+// that the accessibility annotations need, and the mutex that says the
+// program runs.
 #include "Win32Accessible.h"
 #include "Win32Handles.h"
 #include "Win32Peer.h"
@@ -9,6 +10,11 @@
 namespace platform::win32 {
 
 namespace {
+
+// A mutex that the application holds while it runs, so that the installer
+// and the uninstaller (packaging/windows) can tell that the program is in
+// use before they touch its files. Others may open it; nobody waits on it.
+constexpr const wchar_t* kRunningMutex = L"RudenessTestRunning";
 
 // A registered window class, unregistered when the application goes.
 class TWindowClass {
@@ -102,6 +108,9 @@ private:
     TWindowClass FFormClass{kFormClass, nullptr};
     TWindowClass FPanelClass{kPanelClass, nullptr};
     bool FQuit = false;
+    // Held until the process ends. Without it the program runs all the
+    // same; only the installer cannot see it, so a failure is no error.
+    TKernelHandle FRunning{CreateMutexW(nullptr, FALSE, kRunningMutex)};
 };
 
 }  // namespace

@@ -40,10 +40,14 @@ struct TWindowTraits {
 struct TGdiTraits {
     static void Free(HGDIOBJ h) { DeleteObject(h); }
 };
+struct TKernelTraits {
+    static void Free(HANDLE h) { CloseHandle(h); }
+};
 
 using TWindow = THandle<HWND, TWindowTraits>;
 using TFontHandle = THandle<HFONT, TGdiTraits>;
 using TBrushHandle = THandle<HBRUSH, TGdiTraits>;
+using TKernelHandle = THandle<HANDLE, TKernelTraits>;
 
 // The screen's device context, for the time of a measurement.
 class TScreenDC {

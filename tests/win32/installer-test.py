@@ -1,15 +1,23 @@
 #!/usr/bin/env python3
 """The installer under wine, as a user without administrator rights runs it:
-  installer-test.py INSTALLER ZIP RUN_AND_CLOSE WINE_RUN [ARGS...]
+  installer-test.py INSTALLER ZIP RUN_AND_CLOSE WINDOW_TOOL WINE_RUN [ARGS...]
 /S installs for the current user: the files (the executable the same bytes as
-the zip's), a Start-menu shortcut "Тест" to the installed executable with its
-icon, and an entry in the list of installed programs. The installed program
-starts and closes. /S on the uninstaller removes all of it again.
+the zip's, a read-me of its own), a Start-menu shortcut "Тест" to the
+installed executable with its icon, and an entry in the list of installed
+programs. The installed program starts and closes. While it runs, neither the
+installer nor the uninstaller changes anything and both fail; the wizard (its
+licence page with "Далее", no "Принимаю") and the uninstaller's ask to close
+it, and the wizard installs once it is closed. The entry's
+quiet uninstall command returns once all of it is gone; the uninstaller
+started as a user types it removes it all too. Nothing is left in the
+temporary folder, and wine writes no menu entry for the host.
 """
 import os
+import shlex
 import struct
 import subprocess
 import sys
+import tempfile
 import time
 import zipfile
 from pathlib import Path
@@ -69,15 +77,22 @@ def registry_values(text):
 
 
 class Wine:
-    def __init__(self, command, work):
-        self.command, self.work = command, work
+    def __init__(self, command, work, env):
+        self.command, self.work, self.env = command, work, env
 
     def run(self, *args, check=True):
         return subprocess.run([*self.command, *args], check=check, stdin=subprocess.DEVNULL,
-                              capture_output=True, timeout=120)
+                              capture_output=True, timeout=120, env=self.env)
+
+    def start(self, *args):
+        return subprocess.Popen([*self.command, *args], stdin=subprocess.DEVNULL, stdout=subprocess.DEVNULL,
+                                stderr=subprocess.DEVNULL, env=self.env)
 
     def windows_path(self, path):
         return self.run("winepath", "-w", str(path)).stdout.decode().strip()
+
+    def unix_path(self, path):
+        return Path(self.run("winepath", "-u", path).stdout.decode().strip())
 
     def exported_key(self):
         """The uninstall entry's values, or None when there is none."""
@@ -97,6 +112,16 @@ def wait_until(condition, seconds=30):
     return True
 
 
+def exit_code(process, seconds=30):
+    """The process's exit code once it has ended; None if it had to be killed."""
+    try:
+        return process.wait(timeout=seconds)
+    except subprocess.TimeoutExpired:
+        process.kill()
+        process.wait()
+        return None
+
+
 def step(what):
     print(f"{time.monotonic() - START:6.1f} s  {what}", flush=True)
 
@@ -104,16 +129,115 @@ def step(what):
 START = time.monotonic()
 
 
+def installed_state(folder, link, wine):
+    """Everything an install leaves: each file's bytes, the shortcut's, the entry."""
+    files = {p.name: p.read_bytes() for p in sorted(folder.iterdir())} if folder.is_dir() else None
+    return files, link.read_bytes() if link.exists() else None, wine.exported_key()
+
+
+def uninstall_command(entry, name="QuietUninstallString"):
+    """One of the entry's uninstall commands as the system or a deployment tool
+    runs it: the quoted program, then its arguments (_?= takes the rest of the line)."""
+    program, _, rest = entry[name].partition('" ')
+    head, _, tail = rest.partition("_?=")
+    return [program.lstrip('"'), *shlex.split(head), "_?=" + tail] if tail else [program.lstrip('"'), *shlex.split(rest)]
+
+
+class RunningProgram:
+    """The installed program on the prefix's display, until closed as the
+    desktop closes it."""
+
+    def __init__(self, wine, exe, display):
+        """Starts exe, or with None takes the window that something else started."""
+        self.wine, self.display = wine, display
+        self.process = wine.start(str(exe)) if exe else None
+        self.window = None
+        wait_until(self._find_window, 30)
+
+    def _find_window(self):
+        found = subprocess.run(["xdotool", "search", "--onlyvisible", "--name", "^Тест$"], capture_output=True,
+                               env={**os.environ, "DISPLAY": self.display})
+        self.window = found.stdout.split()[0].decode() if found.stdout.split() else None
+        return self.window is not None
+
+    def close(self):
+        if self.window:
+            subprocess.run(["wmctrl", "-i", "-c", self.window], env={**os.environ, "DISPLAY": self.display})
+        if not self.process:
+            return wait_until(lambda: not self._find_window(), 30)
+        return exit_code(self.process) == 0
+
+
+class Wizard:
+    """The installer's wizard as a user goes through it, read and pressed with
+    the window tool."""
+    NEXT, CANCEL, RETRY = 1, 2, 4
+
+    def __init__(self, wine, tool, command, title="Установка", first_page="Вас приветствует"):
+        self.wine, self.tool, self.title = wine, tool, title
+        self.process = wine.start(*command)
+        self.shown = wait_until(lambda: first_page in self.texts(), 30)
+
+    def windows(self):
+        """Visible top-level windows: (enabled, title, [(id, class, text)])."""
+        out = self.wine.run(self.tool, "list", check=False).stdout.decode("utf-8", "replace")
+        found = []
+        for line in out.splitlines():
+            fields = line.split("\t")
+            if fields[0] == "window" and len(fields) == 3:
+                found.append((fields[1] == "1", fields[2].strip(), []))
+            elif fields[0] == "" and len(fields) == 4 and found:
+                found[-1][2].append((int(fields[1]), fields[2], fields[3].strip()))
+        return found
+
+    def texts(self):
+        """The texts of the enabled window whose title begins with the wizard's, once it shows."""
+        shown = []
+
+        def find():
+            shown[:] = [c for enabled, title, controls in self.windows() if enabled and title.startswith(self.title)
+                        for c in controls]
+            return bool(shown)
+        wait_until(find, 20)
+        return " ".join(text for _, _, text in shown)
+
+    def press(self, control, until):
+        """Presses a control, then waits until a text shows."""
+        self.wine.run(self.tool, "press", str(control), check=False)
+        return wait_until(lambda: until in self.texts(), 20)
+
+    def cancel_when_asked(self, aborted, what):
+        """Goes on until a box asks to close the program, answers Cancel, sees
+        the wizard say that it stopped, and closes it."""
+        if check(self.press(Wizard.NEXT, "сейчас запущена"), f"{what} while the program runs: {self.texts()}"):
+            check(self.press(Wizard.CANCEL, aborted), f"{what} cancelled: the wizard shows {self.texts()}")
+        self.wine.run(self.tool, "press", str(Wizard.CANCEL), check=False)
+        check(self.wait() is not None, f"{what} cancelled: the wizard does not close")
+
+    def wait(self):
+        return exit_code(self.process)
+
+
 def main():
-    installer, zip_path, run_and_close = sys.argv[1:4]
-    wine = Wine(sys.argv[4:], Path(os.environ.get("TMPDIR", "/tmp")) / f"installer-test.{os.getpid()}")
-    wine.work.mkdir(parents=True, exist_ok=True)
-    prefix = Path(sys.argv[sys.argv.index("--prefix") + 1] if "--prefix" in sys.argv else
+    installer, zip_path, run_and_close, tool = sys.argv[1:5]
+    with tempfile.TemporaryDirectory(prefix="installer-test.") as work:
+        return run(installer, zip_path, run_and_close, tool, sys.argv[5:], Path(work))
+
+
+def run(installer, zip_path, run_and_close, tool, command, work):
+    # Where wine's menu builder would write the host's menu entry: it must not.
+    xdg = {"XDG_DATA_HOME": work / "xdg-data", "XDG_CONFIG_HOME": work / "xdg-config"}
+    for d in xdg.values():
+        d.mkdir()
+    wine = Wine(command, work, {**os.environ, **{k: str(v) for k, v in xdg.items()}})
+    prefix = Path(command[command.index("--prefix") + 1] if "--prefix" in command else
                   Path(__file__).resolve().parents[2] / "build/windows/wine")
+    display = os.environ.get("DISPLAY") or ":" + (prefix / ".xvfb-display").read_text().strip()
     users = [u for u in (prefix / "drive_c/users").iterdir() if u.name != "Public"]
     home = users[0]
     folder = home / "AppData/Local/Programs/rudeness-test"
     link = home / "AppData/Roaming/Microsoft/Windows/Start Menu/Programs/Тест.lnk"
+    temp = wine.unix_path(wine.run("cmd", "/c", "echo", "%TEMP%").stdout.decode().strip())
 
     # A run that failed half-way may have left its install.
     if (folder / "Uninstall.exe").exists():
@@ -122,15 +246,28 @@ def main():
     if folder.exists() or link.exists() or wine.exported_key() is not None:
         print("FAIL: an earlier install is still there and does not uninstall")
         return 1
+    temp_before = set(os.listdir(temp)) if temp.is_dir() else set()
+
+    def temp_clean():
+        return (set(os.listdir(temp)) if temp.is_dir() else set()) <= temp_before
 
     step("installing")
-    wine.run(installer, "/S")
+    installed = wine.run(installer, "/S", check=False)
+    check(installed.returncode == 0, f"/S exits with {installed.returncode}")
     for f in FILES:
         check((folder / f).is_file(), f"not installed: {folder / f}")
     with zipfile.ZipFile(zip_path) as z:
         zipped = next(z.read(n) for n in z.namelist() if n.endswith("/rudeness-test.exe"))
+        zipped_readme = next(z.read(n) for n in z.namelist() if n.endswith("/README.txt"))
     exe = folder / "rudeness-test.exe"
     check(exe.is_file() and exe.read_bytes() == zipped, "the installed executable differs from the zip's")
+    readme = folder / "README.txt"
+    if readme.is_file():
+        check(b"\n" not in readme.read_bytes().replace(b"\r\n", b""), "README.txt: a line break other than CR LF")
+        text = readme.read_bytes().decode("utf-8-sig")
+        check(readme.read_bytes() != zipped_readme and "Uninstall.exe" in text and "«Удалить»" in text
+              and "Удалите папку" not in text and "Распакуйте" not in text,
+              f"the installed README.txt does not say how to uninstall:\n{text}")
 
     exe_win = wine.windows_path(exe)
     if check(link.is_file(), f"no shortcut {link}"):
@@ -141,34 +278,127 @@ def main():
         check(strings.get("workdir") == wine.windows_path(folder), f"shortcut starts in {strings.get('workdir')}")
 
     entry = wine.exported_key()
-    if check(entry is not None, f"no uninstall entry {KEY}"):
-        size_kib = sum((folder / f).stat().st_size for f in FILES if (folder / f).exists()) // 1024
-        expected = {"DisplayName": "Тест", "DisplayIcon": exe_win + ",0", "Publisher": PUBLISHER,
-                    "DisplayVersion": "1.0", "InstallLocation": wine.windows_path(folder),
-                    "UninstallString": f'"{wine.windows_path(folder / "Uninstall.exe")}"'}
-        for name, value in expected.items():
-            check(entry.get(name) == value, f"uninstall entry: {name} is {entry.get(name)!r}, not {value!r}")
-        check(abs(entry.get("EstimatedSize", -100) - size_kib) <= len(FILES),
-              f"uninstall entry: EstimatedSize {entry.get('EstimatedSize')} KiB for {size_kib} KiB of files")
+    if not check(entry is not None, f"no uninstall entry {KEY}"):
+        return report()
+    size_kib = sum((folder / f).stat().st_size for f in FILES if (folder / f).exists()) // 1024
+    folder_win = wine.windows_path(folder)
+    uninstaller_win = wine.windows_path(folder / "Uninstall.exe")
+    # Today's date, or yesterday's if the day changed meanwhile.
+    today = {time.strftime("%Y%m%d", time.localtime(time.time() - s)) for s in (0, 600)}
+    expected = {"DisplayName": "Тест", "DisplayIcon": exe_win + ",0", "Publisher": PUBLISHER,
+                "DisplayVersion": "1.0", "InstallLocation": folder_win,
+                "UninstallString": f'"{uninstaller_win}" _?={folder_win}',
+                "QuietUninstallString": f'"{uninstaller_win}" /S _?={folder_win}'}
+    for name, value in expected.items():
+        check(entry.get(name) == value, f"uninstall entry: {name} is {entry.get(name)!r}, not {value!r}")
+    check(abs(entry.get("EstimatedSize", -100) - size_kib) <= len(FILES),
+          f"uninstall entry: EstimatedSize {entry.get('EstimatedSize')} KiB for {size_kib} KiB of files")
+    check(entry.get("InstallDate") in today, f"uninstall entry: InstallDate {entry.get('InstallDate')!r}, not {today}")
+    check(str(entry.get("HelpLink", "")).startswith(("https://", "http://")),
+          f"uninstall entry: HelpLink {entry.get('HelpLink')!r}")
+    quiet = uninstall_command(entry)
 
     step("starting the installed program")
     started = subprocess.run([run_and_close, *wine.command, str(exe)], capture_output=True, timeout=120)
     check(started.returncode == 0,
           f"the installed program did not start and close: {started.stdout.decode()} {started.stderr.decode()}")
 
-    step("uninstalling")
-    # The uninstaller runs on from a copy of itself in the temporary folder.
+    step("installing and uninstalling while the program runs")
+    def mark():
+        """Marks that a write of the installer undoes."""
+        with readme.open("ab") as f:
+            f.write(b"\r\nmarked by the test\r\n")
+        wine.run("reg", "add", KEY, "/v", "DisplayVersion", "/d", "0.9", "/f")
+
+    def marks_undone(what):
+        check(b"marked by the test" not in readme.read_bytes(), f"{what} left README.txt as it was")
+        check((wine.exported_key() or {}).get("DisplayVersion") == "1.0", f"{what} left the entry as it was")
+
+    mark()
+    before = installed_state(folder, link, wine)
+    program = RunningProgram(wine, exe, display)
+    if check(program.window is not None, "the installed program shows no window"):
+        for what, args in (("the quiet uninstall command", quiet),
+                           ("the installer's /S", [installer, "/S"])):
+            result = wine.run(*args, check=False)
+            check(result.returncode != 0, f"{what} exits with 0 while the program runs")
+            check(installed_state(folder, link, wine) == before, f"{what} changed the install while the program runs")
+        # As a user types it, the uninstaller hands over to a copy of itself
+        # and returns at once; the copy refuses in its turn, and goes.
+        wine.run(str(folder / "Uninstall.exe"), "/S", check=False)
+        check(wait_until(temp_clean, 10), f"left in the temporary folder: {sorted(set(os.listdir(temp)) - temp_before)}")
+        check(installed_state(folder, link, wine) == before, "Uninstall.exe /S changed the install while the program runs")
+
+        step("the wizard while the program runs: cancelled")
+        wizard = Wizard(wine, tool, [installer])
+        check(wizard.shown, f"the wizard shows no welcome page: {wizard.texts()}")
+        if check(wizard.press(Wizard.NEXT, "лицензии MIT"), f"no licence page: {wizard.texts()}"):
+            page = wizard.texts()
+            check("&Далее >" in page and "Принимаю" not in page, f"the licence page asks to accept it: {page}")
+        wizard.press(Wizard.NEXT, "Выбор папки установки")
+        wizard.cancel_when_asked("Установка прервана", "installing")
+        check(installed_state(folder, link, wine) == before, "the cancelled wizard changed the install")
+
+        step("the uninstaller's wizard while the program runs: cancelled")
+        wizard = Wizard(wine, tool, uninstall_command(entry, "UninstallString"), "Удаление", "Удаление «Тест»")
+        if check(wizard.shown, f"the entry's uninstall command shows {wizard.texts()}"):
+            wizard.cancel_when_asked("Удаление прервано", "uninstalling")
+        check(installed_state(folder, link, wine) == before, "the cancelled uninstaller changed the install")
+
+        step("the wizard while the program runs: retried once it is closed")
+        wizard = Wizard(wine, tool, [installer])
+        for page in ("лицензии MIT", "Выбор папки установки", "сейчас запущена"):
+            check(wizard.press(Wizard.NEXT, page), f"the wizard shows {wizard.texts()}, not {page}")
+        check(program.close(), "the installed program did not close cleanly")
+        check(wizard.press(Wizard.RETRY, "Завершение работы мастера"), f"retried, the wizard shows {wizard.texts()}")
+        marks_undone("the wizard, retried,")
+        # "Готово" starts the program, as the finish page offers.
+        wine.run(tool, "press", str(Wizard.NEXT), check=False)
+        check(wizard.wait() == 0, "the wizard does not end with exit code 0")
+        check(RunningProgram(wine, None, display).close(), "the finish page does not start the program")
+    else:
+        program.close()
+
+    step("installing over the closed program")
+    mark()
+    installed = wine.run(installer, "/S", check=False)
+    check(installed.returncode == 0, f"/S over an install exits with {installed.returncode}")
+    marks_undone("/S over an install")
+
+    step("uninstalling by the entry's quiet command")
+    uninstalled = wine.run(*quiet, check=False)
+    check(uninstalled.returncode == 0, f"the quiet uninstall command exits with {uninstalled.returncode}")
+    # When it returns: the program, its shortcut and its entry are gone; the
+    # uninstaller's own file and the folder go once it has ended.
+    left = [f for f in FILES if f != "Uninstall.exe" and (folder / f).exists()]
+    check(not left, f"the quiet uninstall command returned before removing {left}")
+    check(not link.exists(), "the quiet uninstall command returned before removing the shortcut")
+    check(wine.exported_key() is None, "the quiet uninstall command returned before removing the entry")
+    check(wait_until(lambda: not folder.exists(), 10),
+          f"left after uninstalling: {sorted(p.name for p in folder.iterdir()) if folder.exists() else []}")
+    check(wait_until(temp_clean, 10), f"left in the temporary folder: {sorted(set(os.listdir(temp)) - temp_before)}")
+
+    step("installing again, uninstalling as a user types it")
+    wine.run(installer, "/S")
     wine.run(str(folder / "Uninstall.exe"), "/S")
     check(wait_until(lambda: not folder.exists()),
-          f"left after uninstalling: {sorted(p.name for p in folder.iterdir()) if folder.exists() else []}")
-    check(not link.exists(), "the shortcut is left after uninstalling")
-    check(wine.exported_key() is None, "the uninstall entry is left after uninstalling")
+          f"left after Uninstall.exe /S: {sorted(p.name for p in folder.iterdir()) if folder.exists() else []}")
+    check(not link.exists(), "the shortcut is left after Uninstall.exe /S")
+    check(wine.exported_key() is None, "the uninstall entry is left after Uninstall.exe /S")
+    check(wait_until(temp_clean, 10), f"left in the temporary folder: {sorted(set(os.listdir(temp)) - temp_before)}")
 
+    written = [str(p.relative_to(work)) for d in xdg.values() for p in d.rglob("*")]
+    check(not written, f"wine's menu builder wrote {written}")
     step("done")
+    if not failures:
+        print(f"installed to {exe_win}, shortcut, entry of {entry.get('EstimatedSize')} KiB; ran; refused while it ran;"
+              " all removed, by the quiet command before it returned")
+    return report()
+
+
+def report():
     for f in failures:
         print("FAIL:", f)
-    if not failures:
-        print(f"installed to {exe_win}, shortcut, entry of {entry.get('EstimatedSize')} KiB; ran; all removed")
     return 1 if failures else 0
 
 
