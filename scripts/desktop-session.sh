@@ -74,6 +74,19 @@ start_weston() {
     return 1
 }
 
+# wait_for_first_frame PID TRACE [SECONDS]: waits up to SECONDS (default 10)
+# until the program's WAYLAND_DEBUG=client trace in TRACE shows its first
+# frame, a buffer committed after the compositor's first configure; fails when
+# the program ends first or the time runs out.
+wait_for_first_frame() {
+    for _ in $(seq $((${3:-10} * 10))); do
+        sed -n '/xdg_surface@[0-9]*\.configure/,$p' "$2" | grep -q 'wl_surface@[0-9]*\.commit()' && return 0
+        kill -0 "$1" 2>/dev/null || return 1
+        sleep 0.1
+    done
+    return 1
+}
+
 # start_session_bus: a session bus of this desktop's own, exported as
 # DBUS_SESSION_BUS_ADDRESS; fails when none can start.
 start_session_bus() {

@@ -87,11 +87,7 @@ wayland_case() (
     start_weston "" --backend=headless-backend.so || exit 1
     QT_QPA_PLATFORM=wayland WAYLAND_DEBUG=client "$program" >/dev/null 2>"$desktop_work/trace" &
     prog_pid=$!
-    for _ in $(seq 300); do
-        sed -n '/xdg_surface@[0-9]*\.configure/,$p' "$desktop_work/trace" | grep -q 'wl_surface@[0-9]*\.commit()' && break
-        kill -0 "$prog_pid" 2>/dev/null || break
-        sleep 0.1
-    done
+    wait_for_first_frame "$prog_pid" "$desktop_work/trace" 30 || true
     untraced() { grep -v '^\[' "$desktop_work/trace"; }
     kill -0 "$prog_pid" 2>/dev/null || { echo "ended before the compositor went"; untraced; exit 1; }
     kill "$desktop_weston_pid"

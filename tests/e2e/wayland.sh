@@ -37,12 +37,7 @@ start_session_bus || fail "no session bus"
 unset DISPLAY
 QT_QPA_PLATFORM=wayland WAYLAND_DEBUG=client QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 "$program" >"$desktop_work/out" 2>&1 &
 prog_pid=$!
-# The first frame: a buffer committed after the compositor's first configure.
-for _ in $(seq 100); do
-    sed -n '/xdg_surface@[0-9]*\.configure/,$p' "$desktop_work/out" | grep -q 'wl_surface@[0-9]*\.commit()' && break
-    kill -0 "$prog_pid" 2>/dev/null || break
-    sleep 0.1
-done
+wait_for_first_frame "$prog_pid" "$desktop_work/out" || true
 request() { sed -n "s/.*-> xdg_toplevel@[0-9]*\.$1(\(.*\))\$/\1/p" "$desktop_work/out" | tail -n1; }
 title=$(request set_title)
 app_id=$(request set_app_id)
