@@ -22,10 +22,16 @@ prefix=$(readlink -f "$prefix")
 
 export WINEPREFIX="$prefix"
 export WINEDEBUG=-all
-# No Mono or Gecko: the prefix is made without asking to install them. No
-# menu builder: a shortcut that a program under test makes (the installer's)
-# would become an entry in the host's own menu, in the user's home.
-export WINEDLLOVERRIDES="mscoree,mshtml=;winemenubuilder.exe=d"
+# No Mono or Gecko: the prefix is made without asking to install them.
+# Wine's menu builder turns the prefix's shortcuts and file types into the
+# host's menu entries: here they land in the prefix's own folder, never in the
+# user's home. RUDENESS_WINE_NO_MENUS=1 turns it off altogether, for the
+# installer's test, which makes a shortcut; the window tests keep it, as
+# without it each of their processes lingers some 15 s after its window goes.
+export WINEDLLOVERRIDES="mscoree,mshtml=${RUDENESS_WINE_NO_MENUS:+;winemenubuilder.exe=d}"
+if [ -z "${RUDENESS_WINE_NO_MENUS:-}" ]; then
+    export XDG_DATA_HOME="$prefix/host/data" XDG_CONFIG_HOME="$prefix/host/config"
+fi
 export WINEARCH=win64
 
 display_file=$prefix/.xvfb-display

@@ -225,11 +225,13 @@ def main():
 
 
 def run(installer, zip_path, run_and_close, tool, command, work):
-    # Where wine's menu builder would write the host's menu entry: it must not.
+    # Where wine's menu builder would write the host's menu entry: with the
+    # builder off it must write nothing there.
     xdg = {"XDG_DATA_HOME": work / "xdg-data", "XDG_CONFIG_HOME": work / "xdg-config"}
     for d in xdg.values():
         d.mkdir()
-    wine = Wine(command, work, {**os.environ, **{k: str(v) for k, v in xdg.items()}})
+    wine = Wine(command, work, {**os.environ, **{k: str(v) for k, v in xdg.items()},
+                                "RUDENESS_WINE_NO_MENUS": "1"})
     prefix = Path(command[command.index("--prefix") + 1] if "--prefix" in command else
                   Path(__file__).resolve().parents[2] / "build/windows/wine")
     display = os.environ.get("DISPLAY") or ":" + (prefix / ".xvfb-display").read_text().strip()
