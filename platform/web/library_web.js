@@ -16,6 +16,11 @@ var webLibrary = {
 
     node: function(id) { return WebDom.nodes[id] || null; },
 
+    // A new element with the given properties (className, id, textContent...).
+    element: function(tag, props) {
+      return Object.assign(document.createElement(tag), props);
+    },
+
     // The element of the control an event reached, or null.
     owner: function(el) {
       while (el && !el.webPeer) el = el.parentElement;
@@ -102,29 +107,18 @@ var webLibrary = {
 
     box: function(text, caption, yes, no, icon) {
       return new Promise(function(resolve) {
-        var dialog = document.createElement('dialog');
-        dialog.className = 'box';
-        var title = document.createElement('div');
-        title.className = 'titlebar';
-        var titleText = document.createElement('h2');
-        titleText.id = 'box-title';
-        titleText.textContent = caption;
-        title.appendChild(titleText);
-        var body = document.createElement('div');
-        body.className = 'box-body';
+        var dialog = WebDom.element('dialog', {className: 'box'});
+        var title = WebDom.element('div', {className: 'titlebar'});
+        title.appendChild(WebDom.element('h2', {id: 'box-title', textContent: caption}));
+        var body = WebDom.element('div', {className: 'box-body'});
         if (icon) {
-          var mark = document.createElement('span');
-          mark.className = 'box-icon box-icon-' + icon;
+          var mark = WebDom.element('span', {className: 'box-icon box-icon-' + icon,
+                                             textContent: icon === 'question' ? '?' : '!'});
           mark.setAttribute('aria-hidden', 'true');
-          mark.textContent = icon === 'question' ? '?' : '!';
           body.appendChild(mark);
         }
-        var message = document.createElement('p');
-        message.id = 'box-text';
-        message.textContent = text;
-        body.appendChild(message);
-        var buttons = document.createElement('div');
-        buttons.className = 'box-buttons';
+        body.appendChild(WebDom.element('p', {id: 'box-text', textContent: text}));
+        var buttons = WebDom.element('div', {className: 'box-buttons'});
         var answers = no ? [[yes, 6], [no, 7]] : [[yes, 1]];
         var escape = no ? 7 : 1;
         var letters = {};
