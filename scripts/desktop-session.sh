@@ -4,12 +4,13 @@
 # stops both (and $prog_pid, if set) when the script exits. start_display
 # starts the X server alone; start_window_manager adds openbox later;
 # start_weston starts a Wayland compositor; start_session_bus a D-Bus
-# session bus, on which the accessibility bus starts on demand.
+# session bus, on which the accessibility bus starts on demand;
+# start_screen_reader Orca on it.
 # shellcheck shell=sh
 desktop_work=$(mktemp -d)
 
 stop_desktop() {
-    for pid in "${prog_pid:-}" "${desktop_bus_pid:-}" "${desktop_weston_pid:-}" "${desktop_wm_pid:-}" \
+    for pid in "${prog_pid:-}" "${desktop_orca_pid:-}" "${desktop_bus_pid:-}" "${desktop_weston_pid:-}" "${desktop_wm_pid:-}" \
         "${desktop_x_pid:-}"; do
         if [ -n "$pid" ]; then kill "$pid" 2>/dev/null || true; fi
     done
@@ -110,6 +111,33 @@ skip_without_accessibility() {
 # or the test ends as skipped (exit 77).
 start_accessibility_bus() {
     start_session_bus || { echo "SKIP: no session bus"; exit 77; }
+}
+
+# start_screen_reader LAUNCHER LOG: the suite's headless Orca (LAUNCHER is
+# tests/e2e/orca-headless.py) on an accessibility bus of this desktop's own,
+# with a runtime folder and a home of its own, so it meets no other screen
+# reader on this machine; what it says goes to LOG, its own output to
+# $desktop_work/orca.out. Exports XDG_RUNTIME_DIR; ends the test as skipped
+# (exit 77) where no session bus starts.
+start_screen_reader() {
+    mkdir -m 700 "$desktop_work/runtime"
+    mkdir -p "$desktop_work/home/prefs"
+    XDG_RUNTIME_DIR=$desktop_work/runtime
+    export XDG_RUNTIME_DIR
+    start_accessibility_bus
+    HOME=$desktop_work/home XDG_CONFIG_HOME=$desktop_work/home/.config \
+        XDG_DATA_HOME=$desktop_work/home/.local/share GSETTINGS_BACKEND=memory \
+        /usr/bin/python3 "$1" "$desktop_work/home/prefs" "$2" >"$desktop_work/orca.out" 2>&1 &
+    desktop_orca_pid=$!
+}
+
+# show_screen_reader LOG: what Orca said and the end of its own output, for
+# a test that failed.
+show_screen_reader() {
+    echo "--- what Orca said"
+    grep -a "SPEECH OUTPUT" "$1" || true
+    echo "--- Orca's own output"
+    tail -n 20 "$desktop_work/orca.out"
 }
 
 # find_window PID NAME-REGEX: prints the visible window's id, waiting up to 30 s

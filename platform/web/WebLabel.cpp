@@ -42,9 +42,9 @@ public:
             SetAttribute("data-shadow", "true");
         }
         if (TRadioButton* group = label.LabelsGroupOf())
-            if (int page = ElementOf(group->Parent() ? group->Parent() : label.Parent())) {
-                web_set_attr(page, "role", "radiogroup");
-                web_set_attr(page, "aria-labelledby", cp1251::ToUtf8(label.Name()).c_str());
+            if ((FGroup = ElementOf(group->Parent() ? group->Parent() : label.Parent()))) {
+                web_set_attr(FGroup, "role", "radiogroup");
+                web_set_attr(FGroup, "data-question", cp1251::ToUtf8(label.Name()).c_str());
             }
         SyncAll();
         if (TWebPeer* peer = Of(label.FocusControl())) Hold(*peer);
@@ -68,6 +68,9 @@ protected:
         switch (what) {
             case TChange::Caption:
                 web_set_text(FText, ToUtf8Lines(FLabel.Caption()).c_str());
+                // The group's name is the text itself: through a labelled-by
+                // relation Orca read the question before with this one.
+                if (FGroup) web_set_attr(FGroup, "aria-label", ToUtf8Lines(FLabel.Caption()).c_str());
                 FFitPending = true;
                 if (Announces(FLabel) && FLabel.VisibleWithParents())
                     if (TWebFormPeer* form = TWebFormPeer::Of(FLabel)) form->Announce();
@@ -94,6 +97,7 @@ protected:
 
 private:
     TLabel& FLabel;
+    int FGroup = 0;  // the group of radio buttons it names
     int FText;
     bool FFitPending = true;
 };

@@ -13,6 +13,9 @@ var webLibrary = {
     waiter: null,
     ended: false,
     boxOpen: false,
+    entering: null,  // the answer the focus is on its way to (enterGroup)
+    enteringTimer: 0,
+    lastFocus: null,  // the control of the window that last had the focus
 
     node: function(id) { return WebDom.nodes[id] || null; },
 
@@ -25,6 +28,37 @@ var webLibrary = {
     owner: function(el) {
       while (el && !el.webPeer) el = el.parentElement;
       return el;
+    },
+
+    // The group of answers an element is in.
+    groupOf: function(el) {
+      return el && el.closest ? el.closest('[role=radiogroup]') : null;
+    },
+
+    // A new question with the focus on an answer: the focus goes to the
+    // group, then to the answer, so that a screen reader reads the question
+    // (the group's name) before the answer whether the focus came from
+    // another answer, the button or the box. (It reads a group's name as the
+    // focus enters it, not when the name changes; and after the box it has
+    // lost its place in the page.) The second move waits until the browser
+    // has told assistive technology of the first, or a key comes.
+    enterGroup: function(group, answer) {
+      group.heardName = group.getAttribute('aria-label');
+      WebDom.entered();
+      WebDom.entering = answer;
+      group.tabIndex = -1;
+      group.focus();
+      WebDom.enteringTimer = setTimeout(WebDom.entered, 150);
+    },
+
+    entered: function() {
+      var answer = WebDom.entering;
+      if (!answer) return;
+      clearTimeout(WebDom.enteringTimer);
+      WebDom.entering = null;
+      var group = WebDom.groupOf(answer);
+      if (document.activeElement === group) answer.focus();
+      group.removeAttribute('tabindex');
     },
 
     post: function(kind, id, key, flags, extra) {
@@ -122,10 +156,20 @@ var webLibrary = {
         var answers = no ? [[yes, 6], [no, 7]] : [[yes, 1]];
         var escape = no ? 7 : 1;
         var letters = {};
+        // The focus goes back to the control that had it, not to the
+        // close button that opened the box.
+        var back = WebDom.lastFocus;
         var done = function(id) {
           dialog.close();
           dialog.remove();
           WebDom.boxOpen = false;
+          if (back && back.isConnected && !back.closest('[hidden]')) {
+            // Orca has lost what it read before the box: an answer is
+            // read with its question again.
+            var group = WebDom.groupOf(back);
+            if (group && group !== back) WebDom.enterGroup(group, back);
+            else back.focus();
+          }
           resolve(id);
         };
         answers.forEach(function(a) {
@@ -137,7 +181,6 @@ var webLibrary = {
           buttons.appendChild(b);
         });
         dialog.setAttribute('aria-labelledby', 'box-title');
-        dialog.setAttribute('aria-describedby', 'box-text');
         dialog.appendChild(title);
         dialog.appendChild(body);
         dialog.appendChild(buttons);
@@ -159,8 +202,16 @@ var webLibrary = {
         });
         document.body.appendChild(dialog);
         WebDom.boxOpen = true;
+        // The box itself takes the focus first, so that a screen reader
+        // reads its title and question (the page behind it has left the
+        // accessibility tree, and with it what the reader last read), then
+        // its first button does.
+        dialog.tabIndex = -1;
         dialog.showModal();
-        buttons.firstChild.focus();
+        dialog.focus();
+        setTimeout(function() {
+          if (document.activeElement === dialog) buttons.firstChild.focus();
+        }, 150);
       });
     },
 
@@ -240,7 +291,7 @@ var webLibrary = {
 
   web_focused: function(id) {
     var el = WebDom.node(id);
-    return el !== null && document.activeElement === el;
+    return el !== null && (document.activeElement === el || WebDom.entering === el);
   },
 
   // Whether the text fits its box at this size in pixels.
@@ -255,12 +306,18 @@ var webLibrary = {
 
   // The form's window: keys and close requests become events.
   web_listen_window: function(id, closeButton) {
-    var el = WebDom.node(id);
+    var el = WebDom.node(id), close = WebDom.node(closeButton);
     el.addEventListener('keydown', function(e) {
       if (WebDom.boxOpen) return;
+      // A key while the focus is on its way to an answer is the answer's.
+      var from = e.target, answer = WebDom.entering;
+      WebDom.entered();
+      if (answer && from === WebDom.groupOf(answer)) from = answer;
       var code = WebDom.keyCode(e);
-      var target = WebDom.owner(e.target);
-      var radio = e.target.type === 'radio';
+      // Enter on the close button presses it, not the form's default button.
+      if (from === close && code === 13) return;
+      var target = WebDom.owner(from);
+      var radio = from.type === 'radio';
       var flags = (e.shiftKey ? 1 : 0) | (e.ctrlKey ? 2 : 0) | (e.altKey ? 4 : 0) | (e.repeat ? 8 : 0) | (e.metaKey ? 16 : 0);
       // The keys the form may take; it decides once the loop has them.
       var ours = ((code === 9 || code === 13) && !e.altKey && !e.ctrlKey && !e.metaKey) ||
@@ -270,7 +327,15 @@ var webLibrary = {
       e.preventDefault();
       WebDom.post(2, target ? target.webId : 0, code, flags, e.altKey ? WebDom.russianLetter(e.code) : 0);
     });
-    WebDom.node(closeButton).addEventListener('click', function() { WebDom.post(3, id, 0, 0, 0); });
+    close.addEventListener('click', function() { WebDom.post(3, id, 0, 0, 0); });
+    // Where the focus was last in the window, for the box to give it back.
+    el.addEventListener('focusin', function(e) {
+      var group = WebDom.groupOf(e.target);
+      // Somewhere else meanwhile (a click): the way to the answer ends.
+      if (WebDom.entering && e.target !== WebDom.entering && e.target !== WebDom.groupOf(WebDom.entering))
+        WebDom.entered();
+      if (e.target !== close && e.target !== group) WebDom.lastFocus = e.target;
+    });
     window.addEventListener('beforeunload', WebDom.beforeUnload);
   },
 
@@ -280,12 +345,23 @@ var webLibrary = {
   },
 
   // Sets the polite live region to the texts that speak for the page
-  // when what it shows has changed.
+  // when what it shows has changed. The question of the group the focus is
+  // in is read with the focus instead, once, and so is the new description
+  // of the control with the focus: the region says nothing then.
   web_announce: function(region, root) {
     var r = WebDom.node(region), w = WebDom.node(root);
     if (!r || !w) return;
+    var focus = WebDom.entering || document.activeElement;
+    var group = w.contains(focus) ? WebDom.groupOf(focus) : null;
+    if (group && group !== focus && group.heardName !== group.getAttribute('aria-label'))
+      WebDom.enterGroup(group, focus);
+    var named = group ? group.dataset.question : null;
+    if (w.contains(focus) && focus.getAttribute('aria-description')) {
+      r.textContent = '';
+      return;
+    }
     var texts = Array.prototype.filter.call(w.querySelectorAll('.announces'), function(el) {
-      return !el.closest('[hidden]');
+      return !el.closest('[hidden]') && !(named && el.id === named);
     }).map(function(el) { return el.textContent; });
     r.textContent = texts.join('\n');
   },

@@ -27,6 +27,9 @@ manager.activate(prefs, {
     "speechFactoryModules": [],
     "enableSound": False,
     "enableBraille": False,
+    # A web page is not read out whole as it loads: the test judges what
+    # the page itself announces.
+    "sayAllOnLoad": False,
 })
 sys.path.insert(0, manager.getPrefsDir())
 sys.exit(orca.main())

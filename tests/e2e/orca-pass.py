@@ -15,7 +15,6 @@
 # - in no step the same text twice; the shadow labels nowhere on the
 #   accessibility bus, the headings with the heading role.
 import os
-import re
 import subprocess
 import sys
 import tempfile
@@ -24,72 +23,10 @@ import time
 import pyatspi
 
 from atspi_tree import application, check, failures, finish, showing as showing_in, top, wait_for, walk
+from orca_log import OrcaLog, first_index, heard, says
 
 log_path, program = sys.argv[1], sys.argv[2]
-
-
-def flat(text):
-    return " ".join(text.split())
-
-
-# ---- Orca's log
-
-RECORD = re.compile(r"^\d\d:\d\d:\d\d\.\d+ - ", re.M)
-PREFIX = "SPEECH OUTPUT: '"
-
-
-def read_log():
-    try:
-        with open(log_path, encoding="utf-8", errors="replace") as f:
-            return f.read()
-    except FileNotFoundError:
-        return ""
-
-
-def utterances(text):
-    said = []
-    for record in RECORD.split(text):
-        if not record.startswith(PREFIX):
-            continue
-        body = record[len(PREFIX):].rstrip()
-        # The line ends with the quote, then the voice as a dict.
-        end = body.rfind("'{") if body.endswith("}") else body.rfind("'")
-        said.append(flat(body[:end] if end >= 0 else body))
-    return said
-
-
-def wait_for_speech(start, quiet=0.8, at_most=6.0):
-    """What Orca says from log offset start until it has been quiet a while."""
-    begin = time.monotonic()
-    seen, last_change = [], begin
-    while time.monotonic() - begin < at_most:
-        now = utterances(read_log()[start:])
-        if now != seen:
-            seen, last_change = now, time.monotonic()
-        elif seen and time.monotonic() - last_change >= quiet:
-            break
-        time.sleep(0.1)
-    return seen
-
-
-def step(name, action, at_most=6.0):
-    start = len(read_log())
-    action()
-    said = wait_for_speech(start, at_most=at_most)
-    print("     %s: %s" % (name, " | ".join(said)), flush=True)
-    repeated = sorted({u for u in said if said.count(u) > 1})
-    check(not repeated, "%s: nothing said twice %s" % (name, repeated or ""))
-    return said
-
-
-def says(said, text):
-    """How many utterances of the step hold the text."""
-    return sum(1 for u in said if flat(text) in u)
-
-
-def heard(said, text, what, step_name):
-    n = says(said, text)
-    check(n == 1, "%s: %s heard once (%d times)" % (step_name, what, n))
+log = OrcaLog(log_path)
 
 
 # ---- the window over AT-SPI
@@ -143,10 +80,6 @@ def page_step(name, said, heading_is, text_is):
         heard(said, texts[0], text_is, name)
 
 
-def first_index(said, text):
-    return next((i for i, u in enumerate(said) if flat(text) in u), -1)
-
-
 def group_entered(name, said, number, focused):
     """The question once, before the focused answer; no other answer."""
     rs = wait_for(radios, "question %d" % number)
@@ -161,14 +94,14 @@ def group_entered(name, said, number, focused):
 
 
 def question_step(name, action, number):
-    said = step(name, action)
+    said = log.step(name, action)
     rs = wait_for(radios, "question %d" % number)
     group_entered(name, said, number, rs[0])
     return rs
 
 
 def arrow_step(name, arrow, expect):
-    said = step(name, key(arrow))
+    said = log.step(name, key(arrow))
     heard(said, expect.name, "the answer reached", name)
     q = question_text() or "?"
     check(says(said, q) == 0, "%s: the question is not read again" % name)
@@ -176,13 +109,13 @@ def arrow_step(name, arrow, expect):
 
 def start_program():
     global app, proc
-    opened_at = len(read_log())
+    opened_at = len(log.read())
     proc = subprocess.Popen([program], stdout=subprocess.DEVNULL, stderr=program_err)
     app = wait_for(lambda: application(proc.pid), "the program on the accessibility bus")
     subprocess.run(["sh", "-c", ". '%s'; find_window %d '^Тест$' >/dev/null" % (
         os.path.join(os.path.dirname(__file__), "../../scripts/desktop-session.sh"), proc.pid)], check=True)
     # Opening: the title and the introduction.
-    said = wait_for_speech(opened_at, quiet=1.0, at_most=8.0)
+    said = log.wait(opened_at, quiet=1.0, at_most=8.0)
     print("     opening: %s" % " | ".join(said), flush=True)
     page_step("start page", said, "the title", "the introduction")
 
@@ -207,14 +140,14 @@ def keyboard_pass():
     arrow_step("question 2, Down", "Down", rs[1])
     rs = question_step("question 2, Enter", key("Return"), 3)
     # To the button and back: the group is entered again.
-    step("question 3, Space", key("space"))
-    step("question 3, Tab", key("Tab"))
-    group_entered("question 3, Shift+Tab back", step("question 3, Shift+Tab back", key("shift+Tab")), 3, rs[0])
-    step("question 3, Tab again", key("Tab"))
+    log.step("question 3, Space", key("space"))
+    log.step("question 3, Tab", key("Tab"))
+    group_entered("question 3, Shift+Tab back", log.step("question 3, Shift+Tab back", key("shift+Tab")), 3, rs[0])
+    log.step("question 3, Tab again", key("Tab"))
     # Question 4 by Space on the button.
     rs = question_step("question 3, Space on the button", key("space"), 4)
     # Question 5 by a click on the button.
-    step("question 4, Space", key("space"))
+    log.step("question 4, Space", key("space"))
     rs = question_step("question 4, click on the button", click_button, 5)
     # Question 6 by Enter from the third answer, reached by wrapping.
     arrow_step("question 5, Up", "Up", rs[2])
@@ -224,8 +157,8 @@ def keyboard_pass():
     arrow_step("question 6, Down again", "Down", rs[2])
     arrow_step("question 6, Down to the first", "Down", rs[0])
     # The result with the focus left on the button that showed it.
-    step("question 6, Tab", key("Tab"))
-    said = step("question 6, Space on the button", key("space"))
+    log.step("question 6, Tab", key("Tab"))
+    said = log.step("question 6, Space on the button", key("space"))
     page_step("result page by Space", said, "the rank's name", "the rank's description")
     end_program("keyboard")
 
@@ -247,15 +180,15 @@ def mouse_pass():
         rs = wait_for(radios, "question %d" % number)
         # Orca takes the clicked object for the focus as the button goes
         # down, and says nothing of it: the user knows what they clicked.
-        step("question %d, click on answer 2" % number, click(rs[1]), at_most=1.2)
+        log.step("question %d, click on answer 2" % number, click(rs[1]), at_most=1.2)
         if number < 6:
             question_step("question %d, click on Ответить" % number, click_button, number + 1)
-    said = step("question 6, click on Ответить", click_button)
+    said = log.step("question 6, click on Ответить", click_button)
     page_step("result page by a click", said, "the rank's name", "the rank's description")
     end_program("mouse")
 
 
-wait_for(lambda: "Screen reader on." in utterances(read_log()), "Orca speaking", timeout=30)
+wait_for(lambda: "Screen reader on." in log.said(), "Orca speaking", timeout=30)
 # What the program says on stderr is shown if it does not end well.
 program_err = tempfile.TemporaryFile()
 app = proc = None

@@ -88,6 +88,7 @@ class Closing(webpage.BrowserCase):
         p.close_window()
         self.assertEqual(p.box(), ["Запрос", "Вы действительно не хотите пройти тест до конца?", ["Да", "Нет"]])
         # The box holds the focus: Tab goes round its own buttons.
+        p.wait_for_box()
         self.assertEqual(p.d.execute_script("return document.activeElement.textContent"), "Да")
         p.key("Tab")
         p.key("Tab")

@@ -5,6 +5,7 @@ sideways, text is at least 16 CSS px and what is touched at least 44 x 44;
 and a picture of each page (into RUDENESS_WEB_SHOTS when set)."""
 
 import os
+import time
 import unittest
 
 import webpage
@@ -23,7 +24,7 @@ def each_page(p):
     p.click("rbAnswer2")
     yield "question"
     p.close_window()
-    p.wait_for(lambda: p.box() is not None, what="the box")
+    p.wait_for_box()
     yield "confirm"
     p.answer_box("Нет")
     p.run_command("click")
@@ -90,18 +91,33 @@ class Audit(webpage.BrowserCase):
                 self.assertNotEqual(shadow, ground)
         self.scheme("light")
 
-    def test_the_result_is_announced(self):
+    def test_each_text_is_announced_once(self):
         p = self.open()
         live = "return document.querySelector('[aria-live=polite]').textContent"
+        group = "return document.querySelector('[role=radiogroup]').getAttribute('aria-label')"
         self.assertEqual(p.d.execute_script(live), "")
+        # The focus comes to the first answer: the question is read as the
+        # name of its group, and the live region keeps quiet.
         p.start()
+        self.assertEqual(p.focused(), "rbAnswer1")
+        self.assertEqual(p.d.execute_script(group), p.text("laQuestion"))
+        self.assertEqual(p.d.execute_script(live), "")
+        # With the focus on the window itself the region reads the question.
+        p.click("rbAnswer1")
+        p.d.execute_script("document.querySelector('.client').focus()")
+        p.run_command("accelerator")
+        self.assertEqual(p.question_on_screen(), 1)
+        self.assertEqual(p.d.execute_script(group), p.text("laQuestion"))
         self.assertEqual(p.d.execute_script(live), p.text("laQuestion"))
-        p.answer_all([0] * 6)
-        self.assertEqual(p.d.execute_script(live), p.text("laFrontRank") + "\n" + p.text("laRankText"))
-        # The group of answers is named by its question.
-        self.assertEqual(p.d.execute_script(
-            "var g = document.querySelector('[role=radiogroup]');"
-            " return document.getElementById(g.getAttribute('aria-labelledby')).dataset.name;"), "laQuestion")
+        # The result with the focus on the button, whose description reads
+        # the page: the region keeps quiet again.
+        time.sleep(webpage.DOUBLE_CLICK_S)
+        p.answer_all([0] * 5)
+        self.assertEqual(p.focused(), "bnClick")
+        described = p.el("bnClick").get_attribute("aria-description")
+        self.assertIn(p.text("laFrontRank"), described)
+        self.assertIn(p.text("laRankText"), described)
+        self.assertEqual(p.d.execute_script(live), "")
 
 
 class Phone(unittest.TestCase):

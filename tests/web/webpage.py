@@ -220,8 +220,15 @@ class Page:
                                                           "windowsVirtualKeyCode": code})
         self.settle()
 
+    def wait_for_box(self):
+        """The box open, its first button with the focus (the box itself
+        has it a moment before)."""
+        self.wait_for(lambda: self.d.execute_script(
+            "var b = document.querySelector('dialog.box[open]');"
+            " return !!b && b.querySelector('button') === document.activeElement;"), what="the box")
+
     def answer_box(self, button):
-        self.wait_for(lambda: self.box() is not None, what="the box")
+        self.wait_for_box()
         for b in self.d.find_elements(By.CSS_SELECTOR, "dialog.box[open] button"):
             if b.text == button:
                 b.click()

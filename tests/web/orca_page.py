@@ -1,0 +1,272 @@
+#!/usr/bin/python3
+# What a screen reader user hears on the web page, judged by Orca itself:
+#   orca_page.py ORCA_LOG SITE WORK
+# Opens the page in chromium on the virtual desktop once Orca is up and
+# takes the test by keyboard alone; after each step it compares what Orca
+# said with what the page shows over AT-SPI, as the desktop's speech test
+# does:
+# - on opening: the page's title, the heading and the introduction;
+# - when a question appears (Enter on an answer, Space on the button), and
+#   when the focus comes back to the answers from the button: the question
+#   once, then the focused answer;
+# - each arrow key: the answer reached and its state, not the question;
+# - the box "Запрос" (opened by the close button, reached as a screen reader
+#   user reaches it, from the top of the page): its title, its question and
+#   its buttons; Escape and "Нет" keep the question and its answer;
+# - the result: the rank's name and its description; "Выход": the end;
+# - in no step the same text twice.
+# Orca reads a web page in browse mode, where the arrows are its own; the
+# test turns on sticky focus mode (Orca+A twice) for the page's own keys.
+import json
+import os
+import subprocess
+import sys
+import time
+
+import pyatspi
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "e2e"))
+from atspi_tree import check, failures, finish, top, wait_for, walk  # noqa: E402
+from orca_log import OrcaLog, first_index, heard, says  # noqa: E402
+
+log_path, site, work = sys.argv[1], sys.argv[2], sys.argv[3]
+log = OrcaLog(log_path)
+TITLE = "Тест"
+# Right after a page changes the command waits out the double-click time.
+PAGE_SETTLES = 0.6
+
+
+def key(*names):
+    return lambda: subprocess.run(["xdotool", "key", "--delay", "150"] + list(names), check=True)
+
+
+def orca_key(name, times=1):
+    """A key with Orca's modifier (Insert, in its desktop layout), pressed
+    once or in quick succession."""
+    return lambda: subprocess.run(["xdotool", "keydown", "Insert", "key", "--delay", "120"] + [name] * times +
+                                  ["keyup", "Insert"], check=True)
+
+
+# ---- the page over AT-SPI
+
+def find_document():
+    for app in pyatspi.Registry.getDesktop(0):
+        if app is None or app.name != "Chromium":
+            continue
+        for acc in walk(app):
+            if acc.getRole() == pyatspi.ROLE_DOCUMENT_WEB and acc.name == TITLE:
+                return acc
+    return None
+
+
+def attributes(acc):
+    return dict(a.split(":", 1) for a in acc.getAttributes() if ":" in a)
+
+
+def shown(role):
+    """The showing objects of that role in the page, the live region left out."""
+    found = []
+
+    def visit(acc, live):
+        live = live or "live" in attributes(acc)
+        if acc.getRole() == role and not live and acc.getState().contains(pyatspi.STATE_SHOWING):
+            found.append(acc)
+        for i in range(acc.childCount):
+            child = acc.getChildAtIndex(i)
+            if child is not None:
+                visit(child, live)
+
+    visit(document, False)
+    return found
+
+
+def headings():
+    """The page's headings, the window's title (level 1) left out."""
+    return [h.name for h in shown(pyatspi.ROLE_HEADING) if attributes(h).get("level") != "1"]
+
+
+def texts():
+    """The texts of the labels: text that no heading, button or answer holds."""
+    inside = (pyatspi.ROLE_HEADING, pyatspi.ROLE_PUSH_BUTTON, pyatspi.ROLE_LABEL, pyatspi.ROLE_DIALOG)
+    found = []
+    for acc in shown(pyatspi.ROLE_STATIC):
+        if acc.name and not pyatspi.findAncestor(acc, lambda a: a is not None and a.getRole() in inside):
+            found.append(acc.name)
+    return found
+
+
+def radios():
+    found = sorted(shown(pyatspi.ROLE_RADIO_BUTTON), key=top)
+    return found if len(found) == 3 else None
+
+
+def question_text():
+    groups = [g for g in shown(pyatspi.ROLE_PANEL) if g.name]
+    return groups[0].name if len(groups) == 1 else None
+
+
+def focused():
+    for acc in walk(document):
+        if acc.getState().contains(pyatspi.STATE_FOCUSED):
+            return acc
+    return None
+
+
+def checked(rs):
+    return [r.getState().contains(pyatspi.STATE_CHECKED) for r in rs]
+
+
+# ---- the checks
+
+def page_step(name, said):
+    """A page of one heading and one text: both heard once."""
+    hs = wait_for(headings, "the heading of the %s" % name)
+    ts = texts()
+    check(len(hs) == 1 and len(ts) == 1, "%s: one heading and one text (%d, %d)" % (name, len(hs), len(ts)))
+    heard(said, hs[0], "the heading", name)
+    for t in ts[:1]:
+        heard(said, t, "the text", name)
+
+
+def group_entered(name, said, number):
+    """The question once, before the focused answer; no other answer."""
+    rs = wait_for(radios, "question %d" % number)
+    q = wait_for(question_text, "the question's group")
+    answer = wait_for(lambda: focused() if focused() in rs else None, "the focus on an answer of question %d" % number)
+    heard(said, q, "question %d" % number, name)
+    heard(said, answer.name, "the focused answer", name)
+    check(0 <= first_index(said, q) < first_index(said, answer.name), "%s: the question before the answer" % name)
+    for other in rs:
+        if other.name != answer.name:
+            check(says(said, other.name) == 0, "%s: no other answer read" % name)
+    return rs
+
+
+def question_step(name, action, number):
+    return group_entered(name, log.step(name, action), number)
+
+
+def arrow_step(name, arrow, expect):
+    said = log.step(name, key(arrow))
+    heard(said, expect.name, "the answer reached", name)
+    check(says(said, "not selected") == 0 and says(said, "selected") == 1, "%s: said to be chosen" % name)
+    check(says(said, question_text() or "?") == 0, "%s: the question is not read again" % name)
+
+
+def box_step(name, said):
+    """The box, its question and its focused button, each heard once."""
+    box = wait_for(lambda: next(iter(shown(pyatspi.ROLE_DIALOG)), None), "the box")
+    in_button = lambda a: a is not None and a.getRole() in (pyatspi.ROLE_PUSH_BUTTON, pyatspi.ROLE_HEADING)
+    question = [t.name for t in walk(box)
+                if t.getRole() == pyatspi.ROLE_STATIC and t.name and not pyatspi.findAncestor(t, in_button)]
+    check(len(question) == 1, "%s: the box asks one question (%r)" % (name, question))
+    heard(said, box.name, "the box's title", name)
+    for q in question[:1]:
+        heard(said, q, "the box's question", name)
+        check(first_index(said, box.name) <= first_index(said, q), "%s: the title first" % name)
+    button = wait_for(lambda: focused() if focused() and focused().getRole() == pyatspi.ROLE_PUSH_BUTTON else None,
+                      "a button of the box with the focus")
+    heard(said, button.name, "the focused button", name)
+    return box
+
+
+def close_box_step(name, answer_keys):
+    """From an answer: the close button, reached from the top of the page in
+    Orca's browse mode; the box, answered with answer_keys; then the same
+    question and answer, read as the focus comes back to it, and Orca's
+    focus mode again. What the return of the focus said."""
+    rs = radios()
+    before = (question_text(), checked(rs))
+    log.step(name + ": browse mode", orca_key("a"))
+    log.step(name + ": the top of the page", key("ctrl+Home"))
+    said = log.step(name + ": the next button", key("b"))
+    check(says(said, "Закрыть") == 1, "%s: the close button reached" % name)
+    box_step(name, log.step(name + ": Enter on it", key("Return")))
+    for k in answer_keys[:-1]:
+        said = log.step(name + ": " + k, key(k))
+        check(len(said) > 0, "%s: %s reads the button reached" % (name, k))
+    said = log.step(name + ": " + answer_keys[-1], key(answer_keys[-1]))
+    wait_for(lambda: not shown(pyatspi.ROLE_DIALOG), "the box gone")
+    check((question_text(), checked(radios())) == before, "%s: the question and its answer kept" % name)
+    log.step(name + ": focus mode again", orca_key("a", 2))
+    return said
+
+
+def start_browser():
+    profile = os.path.join(work, "chromium")
+    os.makedirs(os.path.join(profile, "Default"))
+    # A fresh profile that offers no translation of a Russian page.
+    with open(os.path.join(profile, "Default", "Preferences"), "w") as f:
+        json.dump({"translate": {"enabled": False}}, f)
+    # --test-type: no bar about --no-sandbox (needed as root) to be read out.
+    args = [os.environ.get("RUDENESS_CHROMIUM", "/usr/bin/chromium"), "--no-sandbox", "--test-type",
+            "--user-data-dir=" + profile, "--force-renderer-accessibility", "--no-first-run",
+            "--no-default-browser-check", "--disable-gpu", "--disable-features=Translate", "--lang=ru",
+            "--window-size=1024,768", "file://" + os.path.abspath(os.path.join(site, "index.html"))]
+    with open(os.path.join(work, "chromium.out"), "w") as out:
+        return subprocess.Popen(args, stdout=out, stderr=subprocess.STDOUT)
+
+
+def keyboard_pass():
+    global document
+    opened_at = len(log.read())
+    browser = start_browser()
+    try:
+        document = wait_for(find_document, "the page on the accessibility bus", timeout=30)
+        wait_for(lambda: focused() and focused().getRole() == pyatspi.ROLE_PUSH_BUTTON, "the focus on Старт")
+        said = log.wait(opened_at, quiet=1.5, at_most=10.0)
+        print("     opening: %s" % " | ".join(said), flush=True)
+        check(any(TITLE in u.split() or u.rstrip(".").endswith(" " + TITLE) for u in said), "opening: the title heard")
+        page_step("start page", said)
+        check(says(said, focused().name) >= 1, "opening: the command heard")
+        # The page's own keys.
+        said = log.step("sticky focus mode", orca_key("a", 2))
+        check(says(said, "sticky") == 1, "Orca keeps focus mode")
+
+        rs = question_step("Enter on Старт", key("Return"), 1)
+        time.sleep(PAGE_SETTLES)
+        arrow_step("question 1, Down", "Down", rs[1])
+        arrow_step("question 1, Up", "Up", rs[0])
+        rs = question_step("question 1, Enter", key("Return"), 2)
+        arrow_step("question 2, Down", "Down", rs[1])
+        rs = question_step("question 2, Enter", key("Return"), 3)
+        # To the button and back: the group is entered again.
+        log.step("question 3, Space", key("space"))
+        log.step("question 3, Tab", key("Tab"))
+        group_entered("question 3, Shift+Tab back", log.step("question 3, Shift+Tab back", key("shift+Tab")), 3)
+        # The box, answered with Escape: the group entered again after it.
+        group_entered("question 3, box and Escape", close_box_step("question 3, box and Escape", ["Escape"]), 3)
+        log.step("question 3, Tab again", key("Tab"))
+        rs = question_step("question 3, Space on the button", key("space"), 4)
+        arrow_step("question 4, Up", "Up", rs[2])
+        # The box, answered with "Нет" after Tab.
+        close_box_step("question 4, box and Нет", ["Tab", "space"])
+        rs = question_step("question 4, Enter", key("Return"), 5)
+        arrow_step("question 5, Down", "Down", rs[1])
+        rs = question_step("question 5, Enter", key("Return"), 6)
+        arrow_step("question 6, Down", "Down", rs[1])
+        arrow_step("question 6, Down again", "Down", rs[2])
+        arrow_step("question 6, Down to the first", "Down", rs[0])
+        log.step("question 6, Tab", key("Tab"))
+        said = log.step("question 6, Space on the button", key("space"))
+        page_step("result page", said)
+        time.sleep(PAGE_SETTLES)
+        said = log.step("result page, Enter", key("Return"))
+        # The window gone, the page's note that the test is over.
+        end = wait_for(lambda: not radios() and [h.name for h in shown(pyatspi.ROLE_HEADING)], "the note")
+        check(len(end) == 1 and end[0] != TITLE, "result page, Enter: only the note left (%r)" % end)
+        heard(said, end[0], "the end of the test", "result page, Enter")
+    finally:
+        browser.terminate()
+        try:
+            browser.wait(timeout=10)
+        except subprocess.TimeoutExpired:
+            browser.kill()
+            browser.wait()
+
+
+document = None
+wait_for(lambda: "Screen reader on." in log.said(), "Orca speaking", timeout=30)
+print("-- by keyboard", flush=True)
+keyboard_pass()
+finish()
