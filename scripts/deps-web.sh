@@ -8,7 +8,7 @@ set -eu
 cd "$(dirname "$0")/.."
 pkgs="cmake make python3 emscripten node-acorn chromium chromium-driver python3-selenium"
 # The page with Orca: chromium on a virtual desktop with an accessibility bus.
-pkgs="$pkgs xvfb openbox xdotool wmctrl x11-utils at-spi2-core dbus-x11 python3-pyatspi orca"
+pkgs="$pkgs xvfb openbox xdotool wmctrl at-spi2-core dbus-x11 python3-pyatspi orca"
 # Node's own builds bring npm with them; Debian's nodejs needs its package.
 command -v npm >/dev/null 2>&1 || pkgs="$pkgs npm"
 if [ "${1:-}" = "--print" ]; then
