@@ -23,7 +23,7 @@ import time
 import pyatspi
 
 from atspi_tree import application, check, failures, finish, showing as showing_in, top, wait_for, walk
-from orca_log import OrcaLog, first_index, heard, says
+from orca_log import PAGE_SETTLES, OrcaLog, first_questions, heard, last_question, question_heard, says
 
 log_path, program = sys.argv[1], sys.argv[2]
 log = OrcaLog(log_path)
@@ -62,10 +62,6 @@ def click(acc):
     return act
 
 
-# Right after a page changes the command waits out the double-click time.
-PAGE_SETTLES = 0.6
-
-
 def page_step(name, said, heading_is, text_is):
     """A page of one heading and one text: both heard, the heading's shadow nowhere."""
     headings = wait_for(lambda: showing(pyatspi.ROLE_HEADING), "the heading of the %s" % name)
@@ -83,13 +79,7 @@ def page_step(name, said, heading_is, text_is):
 def group_entered(name, said, number, focused):
     """The question once, before the focused answer; no other answer."""
     rs = wait_for(radios, "question %d" % number)
-    q = question_text() or "?"
-    heard(said, q, "question %d" % number, name)
-    heard(said, focused.name, "the focused answer", name)
-    check(0 <= first_index(said, q) < first_index(said, focused.name), "%s: the question before the answer" % name)
-    for other in rs:
-        if other.name != focused.name:
-            check(says(said, other.name) == 0, "%s: no other answer read" % name)
+    question_heard(name, said, number, question_text() or "?", focused.name, [r.name for r in rs])
     check(focused.getState().contains(pyatspi.STATE_FOCUSED), "%s: that answer has the focus" % name)
 
 
@@ -129,20 +119,8 @@ def end_program(name):
 
 def keyboard_pass():
     start_program()
-    # Question 1 by Enter on "Старт"; an arrow there and back.
-    rs = question_step("Enter on Старт", key("Return"), 1)
-    time.sleep(PAGE_SETTLES)
-    arrow_step("question 1, Down", "Down", rs[1])
-    arrow_step("question 1, Up", "Up", rs[0])
-    # Question 2 by Enter with the first answer chosen and focused.
-    rs = question_step("question 1, Enter", key("Return"), 2)
-    # Question 3 by Enter from the second answer.
-    arrow_step("question 2, Down", "Down", rs[1])
-    rs = question_step("question 2, Enter", key("Return"), 3)
-    # To the button and back: the group is entered again.
-    log.step("question 3, Space", key("space"))
-    log.step("question 3, Tab", key("Tab"))
-    group_entered("question 3, Shift+Tab back", log.step("question 3, Shift+Tab back", key("shift+Tab")), 3, rs[0])
+    rs, said = first_questions(log, key, question_step, arrow_step)
+    group_entered("question 3, Shift+Tab back", said, 3, rs[0])
     log.step("question 3, Tab again", key("Tab"))
     # Question 4 by Space on the button.
     rs = question_step("question 3, Space on the button", key("space"), 4)
@@ -151,14 +129,7 @@ def keyboard_pass():
     rs = question_step("question 4, click on the button", click_button, 5)
     # Question 6 by Enter from the third answer, reached by wrapping.
     arrow_step("question 5, Up", "Up", rs[2])
-    rs = question_step("question 5, Enter", key("Return"), 6)
-    # The arrows on the last question.
-    arrow_step("question 6, Down", "Down", rs[1])
-    arrow_step("question 6, Down again", "Down", rs[2])
-    arrow_step("question 6, Down to the first", "Down", rs[0])
-    # The result with the focus left on the button that showed it.
-    log.step("question 6, Tab", key("Tab"))
-    said = log.step("question 6, Space on the button", key("space"))
+    said = last_question(log, key, question_step, arrow_step)
     page_step("result page by Space", said, "the rank's name", "the rank's description")
     end_program("keyboard")
 

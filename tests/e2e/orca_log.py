@@ -10,6 +10,9 @@ RECORD = re.compile(r"^\d\d:\d\d:\d\d\.\d+ - ", re.M)
 PREFIX = "SPEECH OUTPUT: '"
 
 
+PAGE_SETTLES = 0.6  # right after a page changes the command waits out the double-click time
+
+
 def flat(text):
     return " ".join(text.split())
 
@@ -76,3 +79,45 @@ def heard(said, text, what, step_name):
 
 def first_index(said, text):
     return next((i for i, u in enumerate(said) if flat(text) in u), -1)
+
+
+def question_heard(step_name, said, number, question, answer, answers):
+    """A group of answers entered: the question once, before the answer with
+    the focus; no other of the answers."""
+    heard(said, question, "question %d" % number, step_name)
+    heard(said, answer, "the focused answer", step_name)
+    check(0 <= first_index(said, question) < first_index(said, answer), "%s: the question before the answer" % step_name)
+    for other in answers:
+        if other != answer:
+            check(says(said, other) == 0, "%s: no other answer read" % step_name)
+
+
+def first_questions(log, key, question_step, arrow_step):
+    """The keyboard pass's first steps, alike on every backend: question 1
+    by Enter on "Старт", an arrow there and back; question 2 by Enter with
+    the first answer chosen and focused; question 3 by Enter from the second
+    answer, one chosen with Space, Tab to the button and Shift+Tab back.
+    Question 3's answers, and what Shift+Tab made Orca say."""
+    rs = question_step("Enter on Старт", key("Return"), 1)
+    time.sleep(PAGE_SETTLES)
+    arrow_step("question 1, Down", "Down", rs[1])
+    arrow_step("question 1, Up", "Up", rs[0])
+    rs = question_step("question 1, Enter", key("Return"), 2)
+    arrow_step("question 2, Down", "Down", rs[1])
+    rs = question_step("question 2, Enter", key("Return"), 3)
+    log.step("question 3, Space", key("space"))
+    log.step("question 3, Tab", key("Tab"))
+    return rs, log.step("question 3, Shift+Tab back", key("shift+Tab"))
+
+
+def last_question(log, key, question_step, arrow_step):
+    """The keyboard pass's last steps, alike on every backend: question 6 by
+    Enter from question 5, the arrows round its answers, Tab to the button
+    and Space on it. What Orca said as the result appeared."""
+    rs = question_step("question 5, Enter", key("Return"), 6)
+    arrow_step("question 6, Down", "Down", rs[1])
+    arrow_step("question 6, Down again", "Down", rs[2])
+    arrow_step("question 6, Down to the first", "Down", rs[0])
+    # The result with the focus left on the button that showed it.
+    log.step("question 6, Tab", key("Tab"))
+    return log.step("question 6, Space on the button", key("space"))

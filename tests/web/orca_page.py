@@ -26,14 +26,13 @@ import time
 import pyatspi
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "e2e"))
-from atspi_tree import check, failures, finish, top, wait_for, walk  # noqa: E402
-from orca_log import OrcaLog, first_index, heard, says  # noqa: E402
+from atspi_tree import check, finish, top, wait_for, walk  # noqa: E402
+from orca_log import (PAGE_SETTLES, OrcaLog, first_index, first_questions, heard, last_question,  # noqa: E402
+                      question_heard, says)
 
 log_path, site, work = sys.argv[1], sys.argv[2], sys.argv[3]
 log = OrcaLog(log_path)
 TITLE = "Тест"
-# Right after a page changes the command waits out the double-click time.
-PAGE_SETTLES = 0.6
 
 
 def key(*names):
@@ -133,12 +132,7 @@ def group_entered(name, said, number):
     rs = wait_for(radios, "question %d" % number)
     q = wait_for(question_text, "the question's group")
     answer = wait_for(lambda: focused() if focused() in rs else None, "the focus on an answer of question %d" % number)
-    heard(said, q, "question %d" % number, name)
-    heard(said, answer.name, "the focused answer", name)
-    check(0 <= first_index(said, q) < first_index(said, answer.name), "%s: the question before the answer" % name)
-    for other in rs:
-        if other.name != answer.name:
-            check(says(said, other.name) == 0, "%s: no other answer read" % name)
+    question_heard(name, said, number, q, answer.name, [r.name for r in rs])
     return rs
 
 
@@ -223,17 +217,8 @@ def keyboard_pass():
         said = log.step("sticky focus mode", orca_key("a", 2))
         check(says(said, "sticky") == 1, "Orca keeps focus mode")
 
-        rs = question_step("Enter on Старт", key("Return"), 1)
-        time.sleep(PAGE_SETTLES)
-        arrow_step("question 1, Down", "Down", rs[1])
-        arrow_step("question 1, Up", "Up", rs[0])
-        rs = question_step("question 1, Enter", key("Return"), 2)
-        arrow_step("question 2, Down", "Down", rs[1])
-        rs = question_step("question 2, Enter", key("Return"), 3)
-        # To the button and back: the group is entered again.
-        log.step("question 3, Space", key("space"))
-        log.step("question 3, Tab", key("Tab"))
-        group_entered("question 3, Shift+Tab back", log.step("question 3, Shift+Tab back", key("shift+Tab")), 3)
+        rs, said = first_questions(log, key, question_step, arrow_step)
+        group_entered("question 3, Shift+Tab back", said, 3)
         # The box, answered with Escape: the group entered again after it.
         group_entered("question 3, box and Escape", close_box_step("question 3, box and Escape", ["Escape"]), 3)
         log.step("question 3, Tab again", key("Tab"))
@@ -243,12 +228,7 @@ def keyboard_pass():
         close_box_step("question 4, box and Нет", ["Tab", "space"])
         rs = question_step("question 4, Enter", key("Return"), 5)
         arrow_step("question 5, Down", "Down", rs[1])
-        rs = question_step("question 5, Enter", key("Return"), 6)
-        arrow_step("question 6, Down", "Down", rs[1])
-        arrow_step("question 6, Down again", "Down", rs[2])
-        arrow_step("question 6, Down to the first", "Down", rs[0])
-        log.step("question 6, Tab", key("Tab"))
-        said = log.step("question 6, Space on the button", key("space"))
+        said = last_question(log, key, question_step, arrow_step)
         page_step("result page", said)
         time.sleep(PAGE_SETTLES)
         said = log.step("result page, Enter", key("Return"))
