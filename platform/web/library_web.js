@@ -15,6 +15,7 @@ var webLibrary = {
     boxOpen: false,
     entering: null,  // the answer the focus is on its way to (enterGroup)
     enteringTimer: 0,
+    enteringFallback: 0,
     lastFocus: null,  // the control of the window that last had the focus
 
     node: function(id) { return WebDom.nodes[id] || null; },
@@ -48,13 +49,18 @@ var webLibrary = {
       WebDom.entering = answer;
       group.tabIndex = -1;
       group.focus();
-      WebDom.enteringTimer = setTimeout(WebDom.entered, 150);
+      // A frame for the browser to carry the first move, then a moment for
+      // its accessibility events; a page in the background draws no frame.
+      var done = function() { if (WebDom.entering === answer) WebDom.entered(); };
+      requestAnimationFrame(function() { WebDom.enteringTimer = setTimeout(done, 150); });
+      WebDom.enteringFallback = setTimeout(done, 1000);
     },
 
     entered: function() {
       var answer = WebDom.entering;
       if (!answer) return;
       clearTimeout(WebDom.enteringTimer);
+      clearTimeout(WebDom.enteringFallback);
       WebDom.entering = null;
       var group = WebDom.groupOf(answer);
       if (document.activeElement === group) answer.focus();
