@@ -200,6 +200,12 @@ var webLibrary = {
             done(letters[letter]);
             return;
           }
+          // Enter or Space before the first button has the focus is its.
+          if (document.activeElement === dialog && (e.key === 'Enter' || e.key === ' ')) {
+            e.preventDefault();
+            done(answers[0][1]);
+            return;
+          }
           if (e.key !== 'Tab' || e.altKey || e.ctrlKey) return;
           var all = WebDom.tabbables(dialog);
           var at = all.indexOf(document.activeElement);
@@ -215,9 +221,11 @@ var webLibrary = {
         dialog.tabIndex = -1;
         dialog.showModal();
         dialog.focus();
-        setTimeout(function() {
-          if (document.activeElement === dialog) buttons.firstChild.focus();
-        }, 150);
+        requestAnimationFrame(function() {
+          setTimeout(function() {
+            if (document.activeElement === dialog) buttons.firstChild.focus();
+          }, 150);
+        });
       });
     },
 

@@ -117,6 +117,13 @@ class Closing(webpage.BrowserCase):
         p.key("д")
         self.assertTrue(p.ended())
         self.assertEqual(p.d.execute_script("return document.getElementById('ended').textContent"), "Тест окончен.")
+        # Enter at once, while the box itself has the focus on its way to
+        # the first button, presses that button.
+        p = self.open()
+        p.start()
+        p.close_window()
+        p.key("Enter")
+        self.assertTrue(p.ended())
 
     def test_start_and_result_close_at_once(self):
         for where in ("start", "result"):
