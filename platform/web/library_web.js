@@ -165,12 +165,13 @@ var webLibrary = {
     },
 
     // The end of the run: the window has gone, and the page says so.
-    end: function() {
+    end: function(words) {
       if (WebDom.ended) return;
       WebDom.ended = true;
       window.removeEventListener('beforeunload', WebDom.beforeUnload);
       var note = document.getElementById('ended');
       if (note) {
+        note.textContent = words;
         note.hidden = false;
         note.focus();
       }
@@ -317,7 +318,7 @@ var webLibrary = {
     });
   },
 
-  web_end: function() { WebDom.end(); },
+  web_end: function(words) { WebDom.end(UTF8ToString(words)); },
 };
 
 for (var name in webLibrary)
