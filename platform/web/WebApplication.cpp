@@ -20,7 +20,7 @@ namespace web {
 namespace {
 
 // What a user's event carries (web_wait_event).
-enum TEventKind { evClick = 1, evKey = 2, evClose = 3 };
+enum TEventKind { evClick = 1, evKey = 2, evClose = 3, evLayout = 4 };
 
 class TWebApplication final : public TApplicationPeer {
 public:
@@ -108,6 +108,9 @@ private:
                 if (peer)
                     if (auto* form = dynamic_cast<TCustomForm*>(&peer->Control()))
                         FApplication.Dispatch([form] { form->Close(); });
+                break;
+            case evLayout:
+                if (auto* form = dynamic_cast<TWebFormPeer*>(peer)) form->Relayout();
                 break;
             default: break;
         }

@@ -64,6 +64,12 @@ void TWebFormPeer::Changed(TChange what) {
     }
 }
 
+void TWebFormPeer::Relayout() {
+    ForEach(FForm, [this](TControl& c) {
+        if (TWebPeer* peer = TWebPeer::Of(&c); peer && &c != &FForm) peer->LayoutChanged();
+    });
+}
+
 void TWebFormPeer::IdleWindow() {
     ForEach(FForm, [this](TControl& c) {
         if (TWebPeer* peer = TWebPeer::Of(&c); peer && &c != &FForm) peer->Idle();
