@@ -76,6 +76,24 @@ class Audit(webpage.BrowserCase):
                         p.d.save_screenshot(os.path.join(SHOTS, "web-%s.png" % sight))
         self.scheme("light")
 
+    def test_a_browser_without_script_is_told_legibly(self):
+        self.driver.execute_cdp_cmd("Emulation.setScriptExecutionDisabled", {"value": True})
+        try:
+            for scheme in ("light", "dark"):
+                self.scheme(scheme)
+                self.driver.get(self.site.url)
+                text, colour, ground = self.driver.execute_script(
+                    "var n = document.querySelector('noscript');"
+                    " return [n.innerText, getComputedStyle(n).color,"
+                    " getComputedStyle(document.documentElement).backgroundColor];")
+                with self.subTest(scheme):
+                    self.assertEqual(text, webpage.strings()["SNoScript"])
+                    # The audit cannot run without the page's scripts: its contrast rule by hand.
+                    self.assertGreaterEqual(contrast(rgb(colour), rgb(ground)), 4.5)
+        finally:
+            self.driver.execute_cdp_cmd("Emulation.setScriptExecutionDisabled", {"value": False})
+            self.scheme("light")
+
     def test_headings_keep_their_contrast(self):
         for scheme in ("light", "dark"):
             self.scheme(scheme)
