@@ -5,6 +5,8 @@
 // closes.
 #include <emscripten/emscripten.h>
 
+#include <string>
+
 #include "WebApi.h"
 #include "WebForm.h"
 #include "WebKeyboard.h"
@@ -18,12 +20,15 @@ namespace web {
 namespace {
 
 // What a user's event carries (web_wait_event).
-enum TEventKind { evClick = 1, evKey = 2, evClose = 3 };
+enum TEventKind { evClick = 1, evKey = 2, evClose = 3, evLayout = 4 };
 
 class TWebApplication final : public TApplicationPeer {
 public:
-    explicit TWebApplication(TApplication& application) : FApplication(application) {}
-    ~TWebApplication() override { web_end(); }
+    // The words for the end are loaded now: the end comes in the
+    // destructor, where nothing may throw.
+    explicit TWebApplication(TApplication& application)
+        : FApplication(application), FEnded(ToUtf8Lines(LoadResString(&SProgramEnded))) {}
+    ~TWebApplication() override { web_end(FEnded.c_str()); }
     TWebApplication(const TWebApplication&) = delete;
     TWebApplication& operator=(const TWebApplication&) = delete;
 
@@ -53,7 +58,7 @@ public:
         const char* icon = (flags & 0xF0) == MB_ICONQUESTION ? "question" : (flags & 0xF0) == MB_ICONERROR ? "error" : "";
         // The box's own words: the layer's resource strings, with their
         // accelerators; a plain box has its OK.
-        const std::string yes = yesNo ? ToUtf8Lines(LoadResString(&SMsgDlgYes)) : "ОК";
+        const std::string yes = ToUtf8Lines(LoadResString(yesNo ? &SMsgDlgYes : &SMsgDlgOK));
         const std::string no = yesNo ? ToUtf8Lines(LoadResString(&SMsgDlgNo)) : "";
         return web_message_box(ToUtf8Lines(text).c_str(), ToUtf8Lines(caption).c_str(), yes.c_str(), no.c_str(),
                                icon);
@@ -104,11 +109,15 @@ private:
                     if (auto* form = dynamic_cast<TCustomForm*>(&peer->Control()))
                         FApplication.Dispatch([form] { form->Close(); });
                 break;
+            case evLayout:
+                if (auto* form = dynamic_cast<TWebFormPeer*>(peer)) form->Relayout();
+                break;
             default: break;
         }
     }
 
     TApplication& FApplication;
+    const std::string FEnded;
     bool FQuit = false;
     bool FProbing = false;
     bool FAsked = false;

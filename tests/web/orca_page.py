@@ -174,7 +174,9 @@ def close_box_step(name, answer_keys):
     log.step(name + ": browse mode", orca_key("a"))
     log.step(name + ": the top of the page", key("ctrl+Home"))
     said = log.step(name + ": the next button", key("b"))
-    check(says(said, "Закрыть") == 1, "%s: the close button reached" % name)
+    close = shown(pyatspi.ROLE_PUSH_BUTTON)[0]  # the title bar's, first in the page
+    check(focused() is not None and focused().name == close.name, "%s: the close button reached" % name)
+    heard(said, close.name, "the close button", name)
     box_step(name, log.step(name + ": Enter on it", key("Return")))
     for k in answer_keys[:-1]:
         said = log.step(name + ": " + k, key(k))

@@ -48,6 +48,18 @@ def content():
     return questions, ranks
 
 
+@functools.lru_cache(None)
+def strings():
+    """The resource strings by name, as the strings file writes them."""
+    found = {}
+    with open(os.path.join(SOURCE, "resources", "strings.txt"), encoding="utf-8") as f:
+        for line in f:
+            if "=" in line and not line.startswith("#"):
+                name, text = (part.strip() for part in line.split("=", 1))
+                found[name.split()[0]] = text
+    return found
+
+
 def description(rank):
     with open(os.path.join(SOURCE, "resources", "descriptions", "rank%d.txt" % rank), encoding="utf-8") as f:
         return f.read()
