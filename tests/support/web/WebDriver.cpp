@@ -171,7 +171,23 @@ public:
     void BoxShown() {
         const val box = Page().call<val>("box");
         if (box.isNull()) return;
-        FInBox = true;
+        // Called from the page's side: what goes wrong here is the test's
+        // failure, and the box is still answered.
+        int button = 0;
+        try {
+            button = Record(box);
+        } catch (const std::exception& e) {
+            ADD_FAILURE() << "the box as shown: " << e.what();
+        }
+        if (FAnswering) Page().call<void>("answerBox", button);
+    }
+
+private:
+    // Notes the box and runs what the test wants done while it is open;
+    // returns the number of the button that gives the answer wanted, Yes
+    // and No in that order, a plain box's one button.
+    int Record(const val& box) {
+        TScopedInBox inBox(FInBox);
         TBoxSeen seen;
         seen.Caption = Ansi(box[0].as<std::string>());
         seen.Text = Ansi(box[1].as<std::string>());
@@ -184,13 +200,17 @@ public:
                      seen.Buttons[1] == LoadResString(&SMsgDlgNo);
         FSeen.push_back(seen);
         if (FWhileOpen) std::exchange(FWhileOpen, {})();
-        FInBox = false;
-        if (!FAnswering) return;
-        // Yes and No in that order; a plain box has its one button.
-        Page().call<void>("answerBox", seen.YesNo && FAnswer == IDNO ? 1 : 0);
+        return seen.YesNo && FAnswer == IDNO ? 1 : 0;
     }
 
-private:
+    struct TScopedInBox {
+        explicit TScopedInBox(bool& flag) : Flag(flag) { Flag = true; }
+        ~TScopedInBox() { Flag = false; }
+        TScopedInBox(const TScopedInBox&) = delete;
+        TScopedInBox& operator=(const TScopedInBox&) = delete;
+        bool& Flag;
+    };
+
     bool FInBox = false;
     bool FAnswering = false;
     int FAnswer = IDOK;
