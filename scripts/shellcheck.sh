@@ -4,12 +4,13 @@
 # Sourced files are followed from the folder of the script that sources them.
 set -eu
 cd "$(dirname "$0")/.."
-# The tracked files; outside a git checkout, the tree less its build folder.
+# The tracked files; outside a git checkout (or without git), the tree less
+# its build folder and any .git folder.
 files() {
     if git rev-parse --is-inside-work-tree >/dev/null 2>&1; then
         git ls-files
     else
-        find . -path ./build -prune -o -type f -print | sed 's|^\./||'
+        find . \( -path ./build -o -path ./.git \) -prune -o -type f -print | sed 's|^\./||'
     fi
 }
 scripts=$(files | while read -r f; do
