@@ -247,7 +247,9 @@ var webLibrary = {
   web_fits: function(id, pixels) {
     var el = WebDom.node(id);
     if (!el) return true;
-    el.style.setProperty('--fit', pixels + 'px');
+    // Setting what is already in force would cost a layout for each label.
+    var size = pixels + 'px', fit = el.style.getPropertyValue('--fit');
+    if (fit ? fit !== size : size !== el.style.getPropertyValue('--font-size')) el.style.setProperty('--fit', size);
     return el.scrollWidth <= el.clientWidth && el.scrollHeight <= el.clientHeight;
   },
 

@@ -130,6 +130,20 @@ class Loading(webpage.BrowserCase):
         finally:
             Loading.site = webpage.Site()
 
+    def test_a_host_without_the_webassembly_type(self):
+        # Streaming compilation wants application/wasm; from a host that
+        # says otherwise the module is compiled from its bytes.
+        site = webpage.Site(types={".wasm": "application/octet-stream"})
+        try:
+            p = Page(self.driver, site.url)
+            p.start()
+            self.assertEqual(p.question_on_screen(), 0)
+            loaded = p.d.execute_script("return performance.getEntriesByType('resource').map(e => e.name)")
+            self.assertIn(site.url + "rudeness-test.wasm", loaded)
+            self.assertNotIn(site.url + "rudeness-test.wasm.js", loaded)
+        finally:
+            site.stop()
+
     def test_a_browser_without_webassembly_is_told(self):
         script = self.driver.execute_cdp_cmd("Page.addScriptToEvaluateOnNewDocument",
                                              {"source": "delete window.WebAssembly;"})

@@ -64,8 +64,10 @@ class _Quiet(http.server.SimpleHTTPRequestHandler):
 class Site:
     """The built site on a local HTTP server; stop() takes it off the air."""
 
-    def __init__(self, root=SITE):
-        handler = functools.partial(_Quiet, directory=root)
+    def __init__(self, root=SITE, types=None):
+        """types: MIME types by file extension, instead of the usual ones."""
+        quiet = type("Handler", (_Quiet,), {"extensions_map": dict(_Quiet.extensions_map, **types)}) if types else _Quiet
+        handler = functools.partial(quiet, directory=root)
         socketserver.TCPServer.allow_reuse_address = True
         self.server = socketserver.ThreadingTCPServer(("127.0.0.1", 0), handler)
         self.server.daemon_threads = True
