@@ -25,17 +25,30 @@ PROBE = """
     if (document.querySelector('main, h1')) { window.__shown = performance.now(); o.disconnect(); }
   }).observe(document, {subtree: true, childList: true});
   function usable(el) { return el && !el.disabled && el.getClientRects().length > 0; }
-  function started() {
-    var a = document.querySelector('input[type=radio]');
-    if (usable(a)) { window.__usable = performance.now(); return; }
-    setTimeout(started, 0);
+  // Looked at again after every change to the page rather than by a chain
+  // of timers, which the browser holds to 4 ms steps once they nest: only a
+  // page that is not ready at once would pay for those.
+  var clicked = false;
+  var watch = new MutationObserver(check);
+  function check() {
+    if (window.__usable) return;
+    if (!clicked) {
+      var b = [].find.call(document.querySelectorAll('button'), function (x) { return /Старт/.test(x.textContent); });
+      if (!usable(b)) return;
+      clicked = true;
+      window.__clicked = performance.now();
+      b.click();
+    }
+    if (usable(document.querySelector('input[type=radio]'))) {
+      window.__usable = performance.now();
+      watch.disconnect();
+    }
   }
-  function start() {
-    var b = [].find.call(document.querySelectorAll('button'), function (x) { return /Старт/.test(x.textContent); });
-    if (usable(b)) { window.__clicked = performance.now(); b.click(); started(); return; }
-    setTimeout(start, 0);
+  function begin() {
+    watch.observe(document, {subtree: true, childList: true, attributes: true, characterData: true});
+    check();
   }
-  if (document.readyState === 'loading') document.addEventListener('DOMContentLoaded', start); else start();
+  if (document.readyState === 'loading') document.addEventListener('DOMContentLoaded', begin); else begin();
 })();
 """
 

@@ -93,7 +93,7 @@ public:
         // The buttons speak the program's language, not the desktop's: their
         // words are the program's own resource strings, so no translation
         // of Qt's is needed. Loaded first: a missing one shows no box.
-        const QString yesText = yesNo ? ToQString(LoadResString(&SMsgDlgYes)) : QString();
+        const QString yesText = ToQString(LoadResString(yesNo ? &SMsgDlgYes : &SMsgDlgOK));
         const QString noText = yesNo ? ToQString(LoadResString(&SMsgDlgNo)) : QString();
         QPointer<QMessageBox> box = new QMessageBox(Icon(flags), ToQString(caption), ToQString(text),
                                                     QMessageBox::NoButton, QApplication::activeWindow());
@@ -102,7 +102,7 @@ public:
             box->addButton(QMessageBox::No)->setText(noText);
             box->setDefaultButton(QMessageBox::Yes);
         } else {
-            box->addButton(QMessageBox::Ok);
+            box->addButton(QMessageBox::Ok)->setText(yesText);
         }
         box->setWindowModality(Qt::ApplicationModal);
         const int pressed = box->exec();

@@ -30,5 +30,6 @@ int web_pending();
 // Sleeps until the box is answered: IDYES or IDNO, or IDOK when no is
 // empty. The buttons' captions mark their accelerators with "&".
 int web_message_box(const char* text, const char* caption, const char* yes, const char* no, const char* icon);
-void web_end();
+// The program has ended: the page shows these words in its place.
+void web_end(const char* words);
 }

@@ -2,6 +2,8 @@
 
 #include <emscripten/emscripten.h>
 
+#include <string>
+
 #include "WebApi.h"
 #include "WebForm.h"
 #include "WebKeyboard.h"
@@ -13,10 +15,13 @@ namespace platform {
 namespace web {
 namespace {
 // What a user's event carries (web_wait_event).
-enum TEventKind { evClick = 1, evKey = 2, evClose = 3 };
+enum TEventKind { evClick = 1, evKey = 2, evClose = 3, evLayout = 4 };
 }  // namespace
 
-TWebApplication::~TWebApplication() { web_end(); }
+TWebApplication::TWebApplication(TApplication& application)
+    : FApplication(application), FEnded(ToUtf8Lines(LoadResString(&SProgramEnded))) {}
+
+TWebApplication::~TWebApplication() { web_end(FEnded.c_str()); }
 
 void TWebApplication::Run() {
     FQuit = false;
@@ -54,7 +59,7 @@ int TWebApplication::MessageBox(std::string_view text, std::string_view caption,
     const char* icon = (flags & 0xF0) == MB_ICONQUESTION ? "question" : (flags & 0xF0) == MB_ICONERROR ? "error" : "";
     // The box's own words: the layer's resource strings, with their
     // accelerators; a plain box has its OK.
-    const std::string yes = yesNo ? ToUtf8Lines(LoadResString(&SMsgDlgYes)) : "ОК";
+    const std::string yes = ToUtf8Lines(LoadResString(yesNo ? &SMsgDlgYes : &SMsgDlgOK));
     const std::string no = yesNo ? ToUtf8Lines(LoadResString(&SMsgDlgNo)) : "";
     return web_message_box(ToUtf8Lines(text).c_str(), ToUtf8Lines(caption).c_str(), yes.c_str(), no.c_str(), icon);
 }
@@ -91,6 +96,9 @@ void TWebApplication::Handle(const int* event) {
             if (peer)
                 if (auto* form = dynamic_cast<TCustomForm*>(&peer->Control()))
                     FApplication.Dispatch([form] { form->Close(); });
+            break;
+        case evLayout:
+            if (auto* form = dynamic_cast<TWebFormPeer*>(peer)) form->Relayout();
             break;
         default: break;
     }

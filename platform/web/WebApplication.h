@@ -5,13 +5,17 @@
 // closes.
 #pragma once
 
+#include <string>
+
 #include "platform/Forms.h"
 
 namespace platform::web {
 
 class TWebApplication final : public TApplicationPeer {
 public:
-    explicit TWebApplication(TApplication& application) : FApplication(application) {}
+    // The words for the end are loaded now: the end comes in the
+    // destructor, where nothing may throw.
+    explicit TWebApplication(TApplication& application);
     ~TWebApplication() override;
     TWebApplication(const TWebApplication&) = delete;
     TWebApplication& operator=(const TWebApplication&) = delete;
@@ -42,6 +46,7 @@ private:
     void Handle(const int* event);
 
     TApplication& FApplication;
+    const std::string FEnded;
     bool FQuit = false;
     bool FProbing = false;
     bool FAsked = false;

@@ -4,6 +4,7 @@
 
 #include "WebApi.h"
 #include "WebText.h"
+#include "platform/Consts.h"
 
 namespace platform::web {
 
@@ -26,7 +27,7 @@ TWebFormPeer::TWebFormPeer(TCustomForm& form)
     web_set_attr(FWindow, "aria-labelledby", "window-title");
     FClose = web_create("button", "close", title, this);
     web_set_attr(FClose, "type", "button");
-    web_set_attr(FClose, "aria-label", "Закрыть");
+    web_set_attr(FClose, "aria-label", ToUtf8Lines(LoadResString(&SCloseButton)).c_str());
     web_set_text(FClose, "×");
     web_adopt(FWindow, Element(), false);
     // Keys reach the form itself when no control has the focus.
@@ -61,6 +62,12 @@ void TWebFormPeer::Changed(TChange what) {
         case TChange::Enabled: return;
         default: TWebPeer::Changed(what);
     }
+}
+
+void TWebFormPeer::Relayout() {
+    ForEach(FForm, [this](TControl& c) {
+        if (TWebPeer* peer = TWebPeer::Of(&c); peer && &c != &FForm) peer->LayoutChanged();
+    });
 }
 
 void TWebFormPeer::IdleWindow() {

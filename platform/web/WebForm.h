@@ -20,6 +20,9 @@ public:
     void IdleWindow();
     // What the window shows has changed: announce it at the next idle.
     void Announce() { FAnnounce = FShown; }
+    // The page switched between the form's coordinates and the narrow
+    // screen's flow: every control learns it (TWebPeer::LayoutChanged).
+    void Relayout();
 
     // The window peer of the form the control stands on, or null.
     static TWebFormPeer* Of(const TControl& control);

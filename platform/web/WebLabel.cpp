@@ -1,5 +1,9 @@
 // A label: its text in a span of its own, placed and aligned as the form
-// says, smaller where the text would overflow its box at the font's size.
+// says, smaller where the text would overflow its box at the font's size,
+// and then at one size with its siblings (TLabel::TextSiblings). Only the
+// form's coordinates have boxes to overflow: where the controls flow (a
+// narrow screen) every text fits at its own size, and the fit is measured
+// again when the page switches between the two.
 // - A heading (a label drawn with a shadow) is an <h2>, under the window's title; its shadow is
 //   hidden from screen readers.
 // - A label that names a caption-less control is a <label> holding that
@@ -10,6 +14,7 @@
 //   of page announces.
 #include <algorithm>
 #include <cstdlib>
+#include <vector>
 
 #include "WebApi.h"
 #include "WebForm.h"
@@ -55,12 +60,22 @@ public:
         if (&peer.Control() == FLabel.FocusControl()) peer.Nest(Element(), FLabel);
     }
 
+    // The text drawn at the largest size that fits it and its siblings',
+    // which take that size too.
     void Idle() override {
         if (!FFitPending || !FLabel.VisibleWithParents()) return;
-        FFitPending = false;
-        const int designed = std::max(1, std::abs(FLabel.Font().Height));
-        const int pixels = FittingPixelSize(designed, [this](int px) { return web_fits(Element(), px); });
-        web_fits(Element(), pixels);
+        const std::vector<TLabelPeer*> siblings = ShownSiblings();
+        int pixels = DesignedPixels();
+        for (TLabelPeer* sibling : siblings) pixels = std::min(pixels, sibling->OwnFit());
+        for (TLabelPeer* sibling : siblings) {
+            web_fits(sibling->Element(), pixels);
+            sibling->FFitPending = false;
+        }
+    }
+
+    void LayoutChanged() override {
+        FOwnFit = 0;
+        FFitPending = true;
     }
 
 protected:
@@ -68,7 +83,7 @@ protected:
         switch (what) {
             case TChange::Caption:
                 web_set_text(FText, ToUtf8Lines(FLabel.Caption()).c_str());
-                FFitPending = true;
+                Remeasure();
                 if (Announces(FLabel) && FLabel.VisibleWithParents())
                     if (TWebFormPeer* form = TWebFormPeer::Of(FLabel)) form->Announce();
                 break;
@@ -76,13 +91,14 @@ protected:
                 SetAttribute("data-align", FLabel.Alignment() == TAlignment::taCenter ? "center" : "left");
                 SetAttribute("data-layout", FLabel.Layout() == TTextLayout::tlCenter ? "center" : "top");
                 SetAttribute("data-wrap", FLabel.WordWrap() ? "true" : "false");
-                FFitPending = true;
+                Remeasure();
                 break;
             case TChange::Background:
                 SetAttribute("data-transparent", FLabel.Transparent() ? "true" : "false");
                 break;
             case TChange::Bounds:
-            case TChange::Font: FFitPending = true; break;
+            case TChange::Font:
+            case TChange::Visible: Remeasure(); break;
             // The text is the name; a label describes others, not itself.
             case TChange::Accessible:
                 web_remove_attr(Element(), "aria-label");
@@ -93,8 +109,40 @@ protected:
     }
 
 private:
+    int DesignedPixels() const { return std::max(1, std::abs(FLabel.Font().Height)); }
+
+    // The largest size, from the font's own down, at which the text fits
+    // its box in the page's present layout; measured once for each text,
+    // font, box and layout, and asked only while the label is shown (a
+    // hidden element has no size to overflow).
+    int OwnFit() {
+        if (!FOwnFit)
+            FOwnFit = FittingPixelSize(DesignedPixels(), [this](int px) { return web_fits(Element(), px); });
+        return FOwnFit;
+    }
+
+    // The siblings on screen, this label among them.
+    std::vector<TLabelPeer*> ShownSiblings() const {
+        std::vector<TLabelPeer*> shown;
+        for (const TLabel* sibling : FLabel.TextSiblings())
+            if (auto* peer = dynamic_cast<TLabelPeer*>(Of(sibling)); peer && sibling->VisibleWithParents())
+                shown.push_back(peer);
+        return shown;
+    }
+
+    // The text, font, box or visibility changed: the label is measured
+    // again, and the size it shares with its siblings may change for them
+    // too.
+    void Remeasure() {
+        FOwnFit = 0;
+        FFitPending = true;
+        for (const TLabel* sibling : FLabel.TextSiblings())
+            if (auto* peer = dynamic_cast<TLabelPeer*>(Of(sibling))) peer->FFitPending = true;
+    }
+
     TLabel& FLabel;
     int FText;
+    int FOwnFit = 0;  // 0 until measured
     bool FFitPending = true;
 };
 

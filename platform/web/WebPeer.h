@@ -31,6 +31,9 @@ public:
     virtual void Clicked() {}
     // The message loop is idle (TWebFormPeer::Idle).
     virtual void Idle() {}
+    // The page's layout switched between the form's coordinates and the
+    // narrow screen's flow, with the window's width.
+    virtual void LayoutChanged() {}
 
     // The element of a control that has a web peer, or 0.
     static int ElementOf(const TControl* control);

@@ -63,6 +63,12 @@ var webLibrary = {
       return i >= 0 ? letters.codePointAt(i) : 0;
     },
 
+    // The layout the style sheet has put in force: "form" (the form's
+    // coordinates) or "flow" (a narrow screen's).
+    layout: function() {
+      return getComputedStyle(document.documentElement).getPropertyValue('--layout').trim();
+    },
+
     // The page asks the browser's own question when the tab closes while
     // the program would ask its own.
     beforeUnload: function(e) {
@@ -165,12 +171,13 @@ var webLibrary = {
     },
 
     // The end of the run: the window has gone, and the page says so.
-    end: function() {
+    end: function(words) {
       if (WebDom.ended) return;
       WebDom.ended = true;
       window.removeEventListener('beforeunload', WebDom.beforeUnload);
       var note = document.getElementById('ended');
       if (note) {
+        note.textContent = words;
         note.hidden = false;
         note.focus();
       }
@@ -274,6 +281,15 @@ var webLibrary = {
     });
     WebDom.node(closeButton).addEventListener('click', function() { WebDom.post(3, id, 0, 0, 0); });
     window.addEventListener('beforeunload', WebDom.beforeUnload);
+    // A window made wider or narrower may switch the layout (a phone
+    // turned): the texts are fitted again for the other one.
+    var layout = WebDom.layout();
+    window.addEventListener('resize', function() {
+      var now = WebDom.layout();
+      if (now === layout) return;
+      layout = now;
+      WebDom.post(4, id, 0, 0, 0);
+    });
   },
 
   // A click on a button or a radio button, the keyboard's too.
@@ -319,7 +335,7 @@ var webLibrary = {
     });
   },
 
-  web_end: function() { WebDom.end(); },
+  web_end: function(words) { WebDom.end(UTF8ToString(words)); },
 };
 
 for (var name in webLibrary)

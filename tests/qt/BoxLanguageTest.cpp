@@ -1,6 +1,7 @@
-// The program speaks Russian throughout: the buttons of its message box too,
-// also where the desktop's locale is another (the test runs under LANG=C),
-// and without Qt's own translations, which a system may not have.
+// The program speaks Russian throughout: the buttons of its message boxes
+// too, the question's and the error's, also where the desktop's locale is
+// another (the test runs under LANG=C), and without Qt's own translations,
+// which a system may not have.
 #include <QCoreApplication>
 #include <QLocale>
 
@@ -28,6 +29,17 @@ TEST_F(BoxLanguage, ConfirmationSaysYesAndNoInRussianUnderAnotherLocale) {
     EXPECT_EQ(shown, russian);
     // The words are the program's own: Qt's catalogue is not in use.
     EXPECT_EQ(QCoreApplication::translate("QPlatformTheme", "&Yes").toStdString(), "&Yes");
+}
+
+TEST_F(BoxLanguage, AnErrorSaysOkInRussian) {
+    W().acClick->OnExecute = [](TObject*) { throw Exception("handler failed"); };
+    driver->AnswerMessageBoxes(IDOK);
+    RunCommand(THow::Click);
+    const auto boxes = driver->TakeBoxesSeen();
+    ASSERT_EQ(boxes.size(), 1u);
+    ASSERT_TRUE(boxes[0].Error);
+    const std::string_view ok = "ОК"_cp1251;
+    EXPECT_EQ(boxes[0].Buttons, std::vector<std::string>{std::string(ok)});
 }
 
 }  // namespace

@@ -9,7 +9,7 @@ import time
 import unittest
 
 import webpage
-from webpage import Page
+from webpage import Page, strings
 
 
 class Opening(webpage.BrowserCase):
@@ -52,7 +52,8 @@ class Closing(webpage.BrowserCase):
         p.close_window()
         p.key("д")
         self.assertTrue(p.ended())
-        self.assertEqual(p.d.execute_script("return document.getElementById('ended').textContent"), "Тест окончен.")
+        self.assertEqual(p.d.execute_script("return document.getElementById('ended').innerText"),
+                         strings()["SProgramEnded"])
 
     def test_the_browser_asks_only_mid_test(self):
         unload = "var e = new Event('beforeunload', {cancelable: true}); window.dispatchEvent(e); return e.defaultPrevented;"
@@ -152,9 +153,23 @@ class Loading(webpage.BrowserCase):
             failed = "return !document.getElementById('failed').hidden"
             webpage.wait_for(lambda: self.driver.execute_script(failed), what="the message")
             self.assertFalse(self.driver.execute_script("return !!document.querySelector('.window')"))
+            self.assertEqual(self.driver.execute_script("return document.getElementById('failed').innerText"),
+                             strings()["SCannotStart"])
         finally:
             self.driver.execute_cdp_cmd("Page.removeScriptToEvaluateOnNewDocument",
                                         {"identifier": script["identifier"]})
+
+    def test_the_page_words_are_resource_strings(self):
+        # Those for a browser that cannot run the program are in the page
+        # as built; the others come from the program.
+        with open(os.path.join(webpage.SITE, "index.html"), encoding="utf-8") as f:
+            html = f.read()
+        self.assertIn("<noscript>%s</noscript>" % strings()["SNoScript"], html)
+        self.assertIn(">%s</p>" % strings()["SCannotStart"], html)
+        self.assertNotRegex(html, r"@\w+@")
+        p = self.open()
+        self.assertEqual(p.d.find_element(webpage.By.CSS_SELECTOR, ".window .close").accessible_name,
+                         strings()["SCloseButton"])
 
     def test_from_a_file(self):
         p = Page(self.driver, "file://" + os.path.abspath(os.path.join(webpage.SITE, "index.html")))

@@ -1,8 +1,9 @@
 """What people meet on the page beyond the flow: an accessibility audit
 (axe-core) of every page and of the box, in light and dark schemes; the
-headings' contrast; phones' viewports, where nothing is cut off or scrolls
-sideways, text is at least 16 CSS px and what is touched at least 44 x 44;
-and a picture of each page (into RUDENESS_WEB_SHOTS when set)."""
+headings' contrast; texts that must shrink to fit, which shrink with their
+siblings where the form's coordinates hold and not where the controls flow;
+phones' viewports, where nothing is cut off or scrolls sideways, text is at
+least 16 CSS px and what is touched at least 44 x 44; and a picture of each page (into RUDENESS_WEB_SHOTS when set)."""
 
 import os
 import unittest
@@ -75,6 +76,24 @@ class Audit(webpage.BrowserCase):
                         p.d.save_screenshot(os.path.join(SHOTS, "web-%s.png" % sight))
         self.scheme("light")
 
+    def test_a_browser_without_script_is_told_legibly(self):
+        self.driver.execute_cdp_cmd("Emulation.setScriptExecutionDisabled", {"value": True})
+        try:
+            for scheme in ("light", "dark"):
+                self.scheme(scheme)
+                self.driver.get(self.site.url)
+                text, colour, ground = self.driver.execute_script(
+                    "var n = document.querySelector('noscript');"
+                    " return [n.innerText, getComputedStyle(n).color,"
+                    " getComputedStyle(document.documentElement).backgroundColor];")
+                with self.subTest(scheme):
+                    self.assertEqual(text, webpage.strings()["SNoScript"])
+                    # The audit cannot run without the page's scripts: its contrast rule by hand.
+                    self.assertGreaterEqual(contrast(rgb(colour), rgb(ground)), 4.5)
+        finally:
+            self.driver.execute_cdp_cmd("Emulation.setScriptExecutionDisabled", {"value": False})
+            self.scheme("light")
+
     def test_headings_keep_their_contrast(self):
         for scheme in ("light", "dark"):
             self.scheme(scheme)
@@ -102,6 +121,65 @@ class Audit(webpage.BrowserCase):
         self.assertEqual(p.d.execute_script(
             "var g = document.querySelector('[role=radiogroup]');"
             " return document.getElementById(g.getAttribute('aria-labelledby')).dataset.name;"), "laQuestion")
+
+
+class Fitting(webpage.BrowserCase):
+    """Under a font wider than the form was laid out for, the second answer
+    of the last question no longer fits its box at the form's size."""
+
+    FONT = '"Liberation Mono"'
+    ANSWERS = ["laAnswer%d" % i for i in (1, 2, 3)]
+
+    def viewport(self, width, height):
+        self.driver.execute_cdp_cmd("Emulation.setDeviceMetricsOverride",
+                                    {"width": width, "height": height, "deviceScaleFactor": 1, "mobile": False})
+
+    def tearDown(self):
+        self.driver.execute_cdp_cmd("Emulation.clearDeviceMetricsOverride", {})
+
+    def last_question(self):
+        p = self.open()
+        p.d.execute_script("document.documentElement.style.setProperty('--fallback', arguments[0])", self.FONT)
+        p.start()
+        p.answer_all([0] * 5)
+        p.settle()
+        return p
+
+    def sizes(self, p):
+        """Each answer's size in CSS px and whether its text fits its box."""
+        return p.d.execute_script(
+            "return arguments[0].map(n => { var e = document.querySelector('[data-name=' + n + ']');"
+            " return [parseFloat(getComputedStyle(e).fontSize),"
+            " e.scrollWidth <= e.clientWidth && e.scrollHeight <= e.clientHeight]; });", self.ANSWERS)
+
+    def check_shared_shrink(self, p):
+        sizes = self.sizes(p)
+        self.assertEqual([fits for _, fits in sizes], [True] * 3, sizes)
+        self.assertEqual(len({size for size, _ in sizes}), 1, "the answers differ: %s" % sizes)
+        size = sizes[0][0]
+        self.assertLess(size, 13, "the font makes no answer shrink")
+        # As large as they all fit at: a pixel more, and one would not.
+        larger = p.d.execute_script(
+            "return arguments[0].some(n => { var e = document.querySelector('[data-name=' + n + ']');"
+            " var was = e.style.getPropertyValue('--fit'); e.style.setProperty('--fit', arguments[1] + 'px');"
+            " var over = e.scrollHeight > e.clientHeight || e.scrollWidth > e.clientWidth;"
+            " e.style.setProperty('--fit', was); return over; });", self.ANSWERS, size + 1)
+        self.assertTrue(larger, "the answers shrank further than they must")
+
+    def test_answers_shrink_together_in_the_form_layout(self):
+        self.check_shared_shrink(self.last_question())
+
+    def test_the_narrow_layout_flows_and_the_fit_follows_a_switch(self):
+        self.viewport(400, 800)
+        p = self.last_question()
+        # Flowing, nothing needs to shrink.
+        self.assertEqual(self.sizes(p), [[16, True]] * 3)
+        self.viewport(1024, 768)
+        p.settle()
+        self.check_shared_shrink(p)
+        self.viewport(400, 800)
+        p.settle()
+        self.assertEqual(self.sizes(p), [[16, True]] * 3)
 
 
 class Phone(unittest.TestCase):

@@ -47,6 +47,18 @@ def content():
     return questions, ranks
 
 
+@functools.lru_cache(None)
+def strings():
+    """The resource strings by name, as the strings file writes them."""
+    found = {}
+    with open(os.path.join(SOURCE, "resources", "strings.txt"), encoding="utf-8") as f:
+        for line in f:
+            if "=" in line and not line.startswith("#"):
+                name, text = (part.strip() for part in line.split("=", 1))
+                found[name.split()[0]] = text
+    return found
+
+
 def wait_for(condition, timeout=10, what="condition"):
     end = time.time() + timeout
     while time.time() < end:

@@ -1,9 +1,9 @@
 """Runs one window-test executable built for the web in headless chromium:
-loads its test page from the file system, passes the arguments on to
-GoogleTest, prints what the tests print as they go, and ends with their
-exit status.
+loads the window tests' page beside it from the file system with the
+executable's script, passes the arguments on to GoogleTest, prints what the
+tests print as they go, and ends with their exit status.
 
-    window_page.py PAGE.html [GTEST ARGUMENTS...]"""
+    window_page.py TESTS.js [GTEST ARGUMENTS...]"""
 
 import os
 import sys
@@ -15,10 +15,9 @@ import webpage
 TIMEOUT_S = float(os.environ.get("RUDENESS_WEB_TEST_TIMEOUT", "280"))
 
 
-def main(page, args):
-    url = "file://" + os.path.abspath(page)
-    if args:
-        url += "?" + "&".join(urllib.parse.quote(a) for a in args)
+def main(script, args):
+    page = os.path.join(os.path.dirname(os.path.abspath(script)), "window-tests.html")
+    url = "file://" + page + "?" + "&".join(urllib.parse.quote(a) for a in [os.path.basename(script)] + args)
     driver = webpage.browser()
     try:
         driver.get(url)
@@ -31,7 +30,7 @@ def main(page, args):
             if status is not None:
                 return int(status)
             if time.time() > end:
-                print("%s: no outcome after %d s" % (os.path.basename(page), TIMEOUT_S), flush=True)
+                print("%s: no outcome after %d s" % (os.path.basename(script), TIMEOUT_S), flush=True)
                 return 1
             time.sleep(0.1)
     finally:

@@ -98,21 +98,23 @@ void ReadStrings(TModule& module, const std::string& text, const std::string& wh
             const auto b = s.find_first_not_of(" \t"), e = s.find_last_not_of(" \t");
             return b == std::string::npos ? std::string() : s.substr(b, e - b + 1);
         };
-        // "Name = text", numbered in order from 1, or "Name number = text"
-        // for a string that a fixed number must find (the platform's own).
+        // "Name = text", numbered in order from 1, "Name number = text"
+        // for a string that a fixed number must find (the platform's own),
+        // or "Name page = text" for a word of the web page alone.
         std::istringstream left(line.substr(0, eq));
         std::string number, rest;
         TString s;
         left >> s.Name >> number >> rest;
-        if (!rest.empty()) throw TError(at + ": expected Name = text or Name number = text");
-        s.Id = number.empty() ? FreeStringId(module) : Number(number, at);
-        const std::string value = trim(line.substr(eq + 1));
-        ToCp1251(value, at, false);  // the same check as every other text
-        s.Text = Utf8ToUtf16(value, at);
+        if (!rest.empty()) throw TError(at + ": expected Name = text, Name number = text or Name page = text");
+        s.PageOnly = number == "page";
+        s.Id = s.PageOnly ? 0 : number.empty() ? FreeStringId(module) : Number(number, at);
+        s.Utf8 = trim(line.substr(eq + 1));
+        ToCp1251(s.Utf8, at, false);  // the same check as every other text
+        s.Text = Utf8ToUtf16(s.Utf8, at);
         if (s.Name.empty() || s.Text.empty()) throw TError(at + ": a string needs a name and a text");
         for (const TString& other : module.Strings) {
             if (other.Name == s.Name) throw TError(at + ": " + s.Name + " defined twice");
-            if (other.Id == s.Id)
+            if (!s.PageOnly && !other.PageOnly && other.Id == s.Id)
                 throw TError(at + ": " + s.Name + " takes number " + std::to_string(s.Id) + " of " + other.Name);
         }
         module.Strings.push_back(std::move(s));
@@ -122,7 +124,8 @@ void ReadStrings(TModule& module, const std::string& text, const std::string& wh
 // String tables: sixteen strings a block, block id / 16 + 1.
 void AddStringBlocks(TModule& module) {
     std::map<unsigned, std::vector<const TString*>> blocks;
-    for (const TString& s : module.Strings) blocks[s.Id / 16 + 1].push_back(&s);
+    for (const TString& s : module.Strings)
+        if (!s.PageOnly) blocks[s.Id / 16 + 1].push_back(&s);
     for (const auto& [block, strings] : blocks) {
         TResource r;
         r.Type = platform::RT_STRING;

@@ -37,8 +37,12 @@ struct TResource {
 
 struct TString {
     std::string Name;  // SConfirmTitle
-    unsigned Id = 0;
+    unsigned Id = 0;   // 0 for a word of the web page alone
     std::u16string Text;
+    std::string Utf8;  // the text as written
+    // Shown by the web page where its module cannot run, so written into
+    // the page (--page) and never into a module.
+    bool PageOnly = false;
 };
 
 struct TModule {

@@ -7,8 +7,14 @@
 
 namespace platform {
 
-// The buttons of a message box that asks Yes or No.
+// The buttons of a message box that asks Yes or No, and of one that only
+// tells.
 inline constexpr TResStringRec SMsgDlgYes{65520};
 inline constexpr TResStringRec SMsgDlgNo{65521};
+inline constexpr TResStringRec SMsgDlgOK{65522};
+// Where the backend draws the window's frame itself (the web page): the
+// name of its close button, and what stays once the program has ended.
+inline constexpr TResStringRec SCloseButton{65523};
+inline constexpr TResStringRec SProgramEnded{65524};
 
 }  // namespace platform
