@@ -1,5 +1,6 @@
 # The window tests' page: the program's own page as built, its scripts
 # replaced by the tests' (SCRIPTS). cmake -DIN= -DSCRIPTS= -DOUT= -P
+cmake_minimum_required(VERSION 3.25)
 file(READ ${IN} page)
 while(TRUE)
   string(FIND "${page}" "<script" start)
