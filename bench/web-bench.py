@@ -78,6 +78,8 @@ document.getElementById('go').addEventListener('click', function () {
 </script></body></html>""" % (html.escape(title), html.escape(intro), html.escape(question), answers_html)
     with open(os.path.join(folder, "index.html"), "w", encoding="utf-8") as f:
         f.write(page)
+    with open(os.path.join(folder, "blank.html"), "w", encoding="utf-8") as f:
+        f.write("<!DOCTYPE html><title>-</title>")
 
 
 def transfer(driver, url, root):
@@ -96,7 +98,10 @@ def transfer(driver, url, root):
     return sizes
 
 
-def time_to_question(driver, url):
+def time_to_question(driver, url, blank):
+    # From an empty page of the same site, so that neither page's time holds
+    # the unloading of the page before it, and the tab keeps its process.
+    driver.get(blank)
     driver.get(url)
     end = time.time() + 10
     while time.time() < end:
@@ -121,12 +126,13 @@ def main():
         sizes = transfer(driver, site.url, webpage.SITE)
         bare_sizes = transfer(driver, bare.url, bare_dir)
         driver.execute_cdp_cmd("Page.addScriptToEvaluateOnNewDocument", {"source": PROBE})
-        time_to_question(driver, site.url)  # warm up
-        time_to_question(driver, bare.url)
+        blank = bare.url + "blank.html"
+        time_to_question(driver, site.url, blank)  # warm up
+        time_to_question(driver, bare.url, blank)
         ours, theirs = [], []
         for _ in range(runs):
-            ours.append(time_to_question(driver, site.url))
-            theirs.append(time_to_question(driver, bare.url))
+            ours.append(time_to_question(driver, site.url, blank))
+            theirs.append(time_to_question(driver, bare.url, blank))
     finally:
         driver.quit()
         site.stop()
