@@ -52,7 +52,7 @@ var webLibrary = {
       // A frame for the browser to carry the first move, then a moment for
       // its accessibility events; a page in the background draws no frame.
       var done = function() { if (WebDom.entering === answer) WebDom.entered(); };
-      requestAnimationFrame(function() { WebDom.enteringTimer = setTimeout(done, 150); });
+      requestAnimationFrame(function() { WebDom.enteringTimer = setTimeout(done, 100); });
       WebDom.enteringFallback = setTimeout(done, 1000);
     },
 
@@ -337,6 +337,12 @@ var webLibrary = {
       WebDom.entered();
       if (answer && from === WebDom.groupOf(answer)) from = answer;
       var code = WebDom.keyCode(e);
+      // Space chooses it, as it would have had the answer had the key.
+      if (from === answer && code === 32 && !e.altKey && !e.ctrlKey && !e.metaKey) {
+        e.preventDefault();
+        answer.click();
+        return;
+      }
       // Enter on the close button presses it, not the form's default button.
       if (from === close && code === 13) return;
       var target = WebDom.owner(from);

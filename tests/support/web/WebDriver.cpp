@@ -83,7 +83,12 @@ public:
         for (int round = 0; round < 100; ++round) {
             // What the browser has due (timers, the page's own tasks).
             emscripten_sleep(0);
-            if (!web::HandleQueuedEvents() && round > 0) return;
+            if (!web::HandleQueuedEvents() && round > 0) break;
+        }
+        // The focus on its way to a control is there a frame and a moment later.
+        for (int ms = 0; ms < 2000 && !Page().call<bool>("focusSettled"); ms += 5) {
+            emscripten_sleep(5);
+            web::HandleQueuedEvents();
         }
     }
 

@@ -99,6 +99,13 @@ var testDriver = (function() {
   }
 
   return {
+    // Whether the focus has arrived where the page sends it: on a new
+    // question it goes through the group of answers, and into the box
+    // through the box, a moment each (for screen readers).
+    focusSettled: function() {
+      return !document.querySelector('[role=radiogroup][tabindex], dialog.box:focus');
+    },
+
     exists: function(name) { return !!byName(name); },
     shown: function(name) { return shown(byName(name)); },
 
