@@ -1,8 +1,5 @@
-// The application's web side: the message loop, which sleeps on the page's
-// event queue and runs the idle processing each time the queue has emptied;
-// the modal box, which waits for its answer the same way, so that the
-// program's call stays synchronous; the page's own question when the tab
-// closes.
+#include "WebApplication.h"
+
 #include <emscripten/emscripten.h>
 
 #include <string>
@@ -12,118 +9,101 @@
 #include "WebKeyboard.h"
 #include "WebText.h"
 #include "platform/Consts.h"
-#include "platform/Forms.h"
 
 namespace platform {
 
 namespace web {
 namespace {
-
 // What a user's event carries (web_wait_event).
 enum TEventKind { evClick = 1, evKey = 2, evClose = 3, evLayout = 4 };
-
-class TWebApplication final : public TApplicationPeer {
-public:
-    // The words for the end are loaded now: the end comes in the
-    // destructor, where nothing may throw.
-    explicit TWebApplication(TApplication& application)
-        : FApplication(application), FEnded(ToUtf8Lines(LoadResString(&SProgramEnded))) {}
-    ~TWebApplication() override { web_end(FEnded.c_str()); }
-    TWebApplication(const TWebApplication&) = delete;
-    TWebApplication& operator=(const TWebApplication&) = delete;
-
-    void Run() override {
-        FQuit = false;
-        while (!FQuit) {
-            if (web_pending() == 0) Idle();
-            if (FQuit) break;
-            int event[5] = {};
-            web_wait_event(event);
-            Handle(event);
-        }
-    }
-
-    void Quit() override { FQuit = true; }
-
-    void SetTitle(std::string_view title) override { web_set_title(ToUtf8Lines(title).c_str()); }
-
-    int MessageBox(std::string_view text, std::string_view caption, int flags) override {
-        const bool yesNo = (flags & 0x0F) == MB_YESNO;
-        if (FProbing) {
-            // The browser asks whether the tab may close: the box would
-            // show, and the answer is the browser's question instead.
-            FAsked = true;
-            return yesNo ? IDNO : IDOK;
-        }
-        const char* icon = (flags & 0xF0) == MB_ICONQUESTION ? "question" : (flags & 0xF0) == MB_ICONERROR ? "error" : "";
-        // The box's own words: the layer's resource strings, with their
-        // accelerators; a plain box has its OK.
-        const std::string yes = ToUtf8Lines(LoadResString(yesNo ? &SMsgDlgYes : &SMsgDlgOK));
-        const std::string no = yesNo ? ToUtf8Lines(LoadResString(&SMsgDlgNo)) : "";
-        return web_message_box(ToUtf8Lines(text).c_str(), ToUtf8Lines(caption).c_str(), yes.c_str(), no.c_str(),
-                               icon);
-    }
-
-    int ScreenPixelsPerInch() override {
-        // The page's pixels are those of 96 dots per inch; the browser
-        // scales them to the screen.
-        return 96;
-    }
-
-    // The browser has no setting of its own; Windows' default.
-    int DoubleClickTime() override { return 500; }
-
-    // Whether closing the main form now would ask: its close query runs
-    // with every box answered No at once, unseen.
-    bool CloseWouldAsk() {
-        TCustomForm* form = FApplication.MainForm();
-        if (!form || !form->Visible()) return false;
-        FProbing = true;
-        FAsked = false;
-        FApplication.Dispatch([form] { form->CloseQuery(); });
-        FProbing = false;
-        return FAsked;
-    }
-
-private:
-    void Idle() {
-        FApplication.Idle();
-        for (int i = 0; i < FApplication.ComponentCount(); ++i)
-            if (auto* form = dynamic_cast<TCustomForm*>(FApplication.Components(i)))
-                if (auto* peer = dynamic_cast<TWebFormPeer*>(form->Peer())) peer->IdleWindow();
-    }
-
-    void Handle(const int* event) {
-        auto* peer = reinterpret_cast<TWebPeer*>(event[1]);
-        switch (event[0]) {
-            case evClick:
-                if (peer) FApplication.Dispatch([peer] { peer->Clicked(); });
-                break;
-            case evKey: {
-                TControl* target = peer ? &peer->Control() : FApplication.MainForm();
-                if (target) HandleKey(*target, TKeyEvent{event[2], event[3], char32_t(event[4])});
-                break;
-            }
-            case evClose:
-                if (peer)
-                    if (auto* form = dynamic_cast<TCustomForm*>(&peer->Control()))
-                        FApplication.Dispatch([form] { form->Close(); });
-                break;
-            case evLayout:
-                if (auto* form = dynamic_cast<TWebFormPeer*>(peer)) form->Relayout();
-                break;
-            default: break;
-        }
-    }
-
-    TApplication& FApplication;
-    const std::string FEnded;
-    bool FQuit = false;
-    bool FProbing = false;
-    bool FAsked = false;
-};
-
 }  // namespace
+
+TWebApplication::TWebApplication(TApplication& application)
+    : FApplication(application), FEnded(ToUtf8Lines(LoadResString(&SProgramEnded))) {}
+
+TWebApplication::~TWebApplication() { web_end(FEnded.c_str()); }
+
+void TWebApplication::Run() {
+    FQuit = false;
+    while (!FQuit) {
+        if (web_pending() == 0) Idle();
+        if (FQuit) break;
+        int event[5] = {};
+        web_wait_event(event);
+        Handle(event);
+    }
+}
+
+bool TWebApplication::HandleQueued() {
+    const bool any = web_pending() > 0;
+    while (web_pending() > 0) {
+        int event[5] = {};
+        // Returns at once: the queue holds one.
+        web_wait_event(event);
+        Handle(event);
+    }
+    Idle();
+    return any;
+}
+
+void TWebApplication::SetTitle(std::string_view title) { web_set_title(ToUtf8Lines(title).c_str()); }
+
+int TWebApplication::MessageBox(std::string_view text, std::string_view caption, int flags) {
+    const bool yesNo = (flags & 0x0F) == MB_YESNO;
+    if (FProbing) {
+        // The browser asks whether the tab may close: the box would
+        // show, and the answer is the browser's question instead.
+        FAsked = true;
+        return yesNo ? IDNO : IDOK;
+    }
+    const char* icon = (flags & 0xF0) == MB_ICONQUESTION ? "question" : (flags & 0xF0) == MB_ICONERROR ? "error" : "";
+    // The box's own words: the layer's resource strings, with their
+    // accelerators; a plain box has its OK.
+    const std::string yes = ToUtf8Lines(LoadResString(yesNo ? &SMsgDlgYes : &SMsgDlgOK));
+    const std::string no = yesNo ? ToUtf8Lines(LoadResString(&SMsgDlgNo)) : "";
+    return web_message_box(ToUtf8Lines(text).c_str(), ToUtf8Lines(caption).c_str(), yes.c_str(), no.c_str(), icon);
+}
+
+bool TWebApplication::CloseWouldAsk() {
+    TCustomForm* form = FApplication.MainForm();
+    if (!form || !form->Visible()) return false;
+    FProbing = true;
+    FAsked = false;
+    FApplication.Dispatch([form] { form->CloseQuery(); });
+    FProbing = false;
+    return FAsked;
+}
+
+void TWebApplication::Idle() {
+    FApplication.Idle();
+    for (int i = 0; i < FApplication.ComponentCount(); ++i)
+        if (auto* form = dynamic_cast<TCustomForm*>(FApplication.Components(i)))
+            if (auto* peer = dynamic_cast<TWebFormPeer*>(form->Peer())) peer->IdleWindow();
+}
+
+void TWebApplication::Handle(const int* event) {
+    auto* peer = reinterpret_cast<TWebPeer*>(event[1]);
+    switch (event[0]) {
+        case evClick:
+            if (peer) FApplication.Dispatch([peer] { peer->Clicked(); });
+            break;
+        case evKey: {
+            TControl* target = peer ? &peer->Control() : FApplication.MainForm();
+            if (target) HandleKey(*target, TKeyEvent{event[2], event[3], char32_t(event[4])});
+            break;
+        }
+        case evClose:
+            if (peer)
+                if (auto* form = dynamic_cast<TCustomForm*>(&peer->Control()))
+                    FApplication.Dispatch([form] { form->Close(); });
+            break;
+        case evLayout:
+            if (auto* form = dynamic_cast<TWebFormPeer*>(peer)) form->Relayout();
+            break;
+        default: break;
+    }
+}
+
 }  // namespace web
 
 std::unique_ptr<TApplicationPeer> backend::CreateApplicationPeer(TApplication& application) {

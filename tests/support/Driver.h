@@ -63,6 +63,10 @@ public:
     // The desktop session asks whether the program may end; returns whether
     // it agreed.
     virtual bool RequestEndSession() = 0;
+    // Whether there is such a session. A browser has none: a tab that
+    // closes asks the page through beforeunload, and only the browser's own
+    // question answers it.
+    virtual bool HasSessionEnd() { return true; }
 
     // Every message box from now on is answered with id (IDYES, IDNO, IDOK)
     // as soon as it shows, and recorded.

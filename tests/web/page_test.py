@@ -1,105 +1,42 @@
-"""The page in a real browser: the whole test by mouse and by keyboard, the
-close box, the browser's own question, and what the page loads."""
+"""What only the page has, in a real browser: its title and language, the
+box's focus and keys, the browser's own question and keys, the accelerator
+on a Latin layout, and what the page loads. The flow itself, by mouse and
+by keyboard, and the close box are the window tests' (tests/window), which
+run in this browser too through tests/support/web."""
 
 import os
 import time
 import unittest
 
-from selenium.webdriver import ActionChains
-
 import webpage
-from webpage import Page, content, description, rank_of, strings
-
-STRINGS = {"start": "Старт", "answer": "Ответить", "exit": "Выход"}
+from webpage import Page, strings
 
 
-class Flow(webpage.BrowserCase):
+class Opening(webpage.BrowserCase):
     def test_start_page(self):
+        # The window itself, its texts and its size are the window tests'
+        # (tests/window, in this browser too); here what only a page has.
         p = self.open()
         self.assertEqual(self.driver.title, "Тест")
         self.assertEqual(p.d.execute_script("return document.documentElement.lang"), "ru")
-        self.assertEqual(p.d.execute_script("return document.getElementById('window-title').textContent"), "Тест")
-        self.assertEqual(p.button(), (STRINGS["start"], True))
-        self.assertEqual(p.text("laFrontTitle"), p.text("laBackTitle"))
-        self.assertTrue(p.shown("laText"))
-        self.assertFalse(p.shown("laQuestion"))
-        # The client area as the form lays it out, at 96 dpi.
-        size = p.d.execute_script("var r = document.querySelector('.client').getBoundingClientRect();"
-                                  " return [r.width, r.height];")
-        self.assertEqual(size, [472, 314])
         self.assertEqual(p.focused(), "bnClick")
-
-    def test_every_question_waits_for_a_choice(self):
-        p = self.open()
-        p.start()
-        questions, _ = content()
-        for q in range(6):
-            with self.subTest(question=q + 1):
-                self.assertEqual(p.question_on_screen(), q)
-                self.assertEqual(p.checked(), [False, False, False])
-                self.assertEqual(p.button(), (STRINGS["answer"], False))
-                self.assertEqual(sorted(p.text("laAnswer%d" % i) for i in (1, 2, 3)),
-                                 sorted(t for _, t in questions[q][1]))
-                # A click on the answer's text chooses it, and only it.
-                p.click("laAnswer2")
-                self.assertEqual(p.checked(), [False, True, False])
-                p.click("rbAnswer3")
-                self.assertEqual(p.checked(), [False, False, True])
-                self.assertEqual(p.button(), (STRINGS["answer"], True))
-                p.click("bnClick")
-
-    def test_totals_give_their_ranks(self):
-        rows = [("zero", [0] * 6, "click"), ("fifteen", [5, 5, 5, 0, 0, 0], "enter"),
-                ("fortyfive", [10, 10, 10, 5, 5, 5], "alt"), ("fifty", [10, 10, 10, 10, 10, 0], "click"),
-                ("sixty", [10] * 6, "enter")]
-        _, ranks = content()
-        for name, scores, how in rows:
-            with self.subTest(name):
-                p = self.open()
-                p.start(how)
-                p.answer_all(scores, how)
-                n = rank_of(sum(scores))
-                self.assertEqual(p.text("laFrontRank"), ranks[n - 1][2])
-                self.assertEqual(p.text("laBackRank"), ranks[n - 1][2])
-                self.assertEqual(p.text("laRankText"), description(n))
-                self.assertEqual(p.button(), (STRINGS["exit"], True))
-                p.run_command(how)
-                self.assertIsNone(p.box())
-                self.assertTrue(p.ended())
-
-    def test_a_double_click_on_the_last_answer_does_not_also_exit(self):
-        p = self.open()
-        p.start()
-        p.answer_all([0] * 5)
-        p.click("rbAnswer1")
-        ActionChains(p.d).double_click(p.el("bnClick")).perform()
-        p.settle()
-        self.assertTrue(p.shown("laFrontRank"))
-        self.assertFalse(p.ended())
 
 
 class Closing(webpage.BrowserCase):
-    def test_mid_test_asks_and_no_keeps_everything(self):
+    def test_the_box_holds_the_focus(self):
+        # What it asks, and that No keeps the question, its choice and the
+        # score, are the window tests'; Tab going round the box's own
+        # buttons is the dialog's.
         p = self.open()
         p.start()
-        p.answer_all([10, 10])
-        p.click("rbAnswer%d" % p.slot_with_score(5))
-        before = p.checked()
         p.close_window()
-        self.assertEqual(p.box(), ["Запрос", "Вы действительно не хотите пройти тест до конца?", ["Да", "Нет"]])
-        # The box holds the focus: Tab goes round its own buttons.
         self.assertEqual(p.d.execute_script("return document.activeElement.textContent"), "Да")
         p.key("Tab")
         p.key("Tab")
         self.assertEqual(p.d.execute_script("return document.activeElement.textContent"), "Да")
         p.answer_box("Нет")
         self.assertIsNone(p.box())
-        self.assertEqual(p.question_on_screen(), 2)
-        self.assertEqual(p.checked(), before)
-        # The score too: the rest of the pass reaches the rank of the total.
-        p.run_command("click")
-        p.answer_all([10, 10, 10])
-        self.assertEqual(p.text("laFrontRank"), content()[1][rank_of(55) - 1][2])
+        self.assertEqual(p.question_on_screen(), 0)
 
     def test_escape_and_the_letters_answer_the_box(self):
         p = self.open()
@@ -118,17 +55,6 @@ class Closing(webpage.BrowserCase):
         self.assertEqual(p.d.execute_script("return document.getElementById('ended').innerText"),
                          strings()["SProgramEnded"])
 
-    def test_start_and_result_close_at_once(self):
-        for where in ("start", "result"):
-            with self.subTest(where):
-                p = self.open()
-                if where == "result":
-                    p.start()
-                    p.answer_all([5] * 6)
-                p.close_window()
-                self.assertIsNone(p.box())
-                self.assertTrue(p.ended())
-
     def test_the_browser_asks_only_mid_test(self):
         unload = "var e = new Event('beforeunload', {cancelable: true}); window.dispatchEvent(e); return e.defaultPrevented;"
         p = self.open()
@@ -143,47 +69,26 @@ class Closing(webpage.BrowserCase):
 
 
 class Keyboard(webpage.BrowserCase):
-    def test_whole_test_by_keyboard(self):
+    def test_the_browser_own_keys(self):
+        # Real key events (the DevTools protocol), where the window tests'
+        # driver stands in for the browser: Space on a radio button is the
+        # browser's, and the page keeps Tab and the arrows from it.
         p = self.open()
         p.key("Enter")
         time.sleep(webpage.DOUBLE_CLICK_S)
-        for q in range(6):
-            with self.subTest(question=q + 1):
-                self.assertEqual(p.question_on_screen(), q)
-                # Tab reaches the group at its first answer while none is chosen.
-                while p.focused() not in ("rbAnswer1", "rbAnswer2", "rbAnswer3"):
-                    p.key("Tab")
-                self.assertEqual(p.focused(), "rbAnswer1")
-                self.assertEqual(p.checked(), [False, False, False])
-                p.key("ArrowUp")  # wraps to the last, choosing it
-                self.assertEqual((p.focused(), p.checked()), ("rbAnswer3", [False, False, True]))
-                p.key("ArrowDown")
-                self.assertEqual((p.focused(), p.checked()), ("rbAnswer1", [True, False, False]))
-                p.key("ArrowRight")
-                self.assertEqual((p.focused(), p.checked()), ("rbAnswer2", [False, True, False]))
-                # The group is one stop: Tab leaves it for the button and back.
-                p.key("Tab")
-                self.assertEqual(p.focused(), "bnClick")
-                p.key("Tab", shift=True)
-                self.assertEqual(p.focused(), "rbAnswer2")
-                p.key("Enter")
-        time.sleep(webpage.DOUBLE_CLICK_S)
-        self.assertTrue(p.shown("laRankText"))
+        while p.focused() not in ("rbAnswer1", "rbAnswer2", "rbAnswer3"):
+            p.key("Tab")
+        self.assertEqual(p.focused(), "rbAnswer1")
+        p.key(" ")
+        self.assertEqual(p.checked(), [True, False, False])
+        p.key("ArrowUp")
+        self.assertEqual((p.focused(), p.checked()), ("rbAnswer3", [False, False, True]))
+        p.key("Tab")
+        self.assertEqual(p.focused(), "bnClick")
+        p.key("Tab", shift=True)
+        self.assertEqual(p.focused(), "rbAnswer3")
         p.key("Enter")
-        self.assertTrue(p.ended())
-
-    def test_a_held_enter_acts_once(self):
-        # Held past the double-click time, on the last question: its
-        # repeats would otherwise press the "Выход" its press brought up.
-        p = self.open()
-        p.start()
-        p.answer_all([0] * 5)
-        p.click("rbAnswer1")
-        p.key("Enter", down_only=True)
-        time.sleep(webpage.DOUBLE_CLICK_S)
-        p.hold("Enter", 5)
-        self.assertTrue(p.shown("laRankText"))
-        self.assertFalse(p.ended())
+        self.assertEqual(p.question_on_screen(), 1)
 
     def test_accelerator_with_either_layout(self):
         p = self.open()

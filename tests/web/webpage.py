@@ -3,9 +3,8 @@ key events through the DevTools protocol, held keys and Alt included), the
 window's close button and the answers to its box. Serves the built site
 over HTTP from a thread of its own.
 
-The content (questions, scores, ranks, descriptions) is read from the
-program's own sources, so the page is checked against what the desktop
-program shows."""
+The content (questions, scores, ranks) is read from the program's own
+sources, so the page is checked against what the desktop program shows."""
 
 import functools
 import http.server
@@ -58,20 +57,6 @@ def strings():
                 name, text = (part.strip() for part in line.split("=", 1))
                 found[name.split()[0]] = text
     return found
-
-
-def description(rank):
-    with open(os.path.join(SOURCE, "resources", "descriptions", "rank%d.txt" % rank), encoding="utf-8") as f:
-        return f.read()
-
-
-def rank_of(total):
-    _, ranks = content()
-    for n in (4, 3, 2, 1):
-        low, high, _ = ranks[n - 1]
-        if low <= total <= high:
-            return n
-    return 1
 
 
 def wait_for(condition, timeout=10, what="condition"):
@@ -159,10 +144,6 @@ class Page:
             "var e = document.querySelector('[data-name=\"' + arguments[0] + '\"]');"
             " return !!e && !e.closest('[hidden]') && e.getClientRects().length > 0;", name)
 
-    def button(self):
-        b = self.el("bnClick")
-        return b.text, b.is_enabled()
-
     def checked(self):
         return [self.el("rbAnswer%d" % i).is_selected() for i in (1, 2, 3)]
 
@@ -202,7 +183,7 @@ class Page:
         self.el(name).click()
         self.settle()
 
-    def key(self, key, alt=False, shift=False, repeat=False, down_only=False):
+    def key(self, key, alt=False, shift=False):
         """A real key press through the DevTools protocol; key is a name of
         _KEYS or a character (with alt, the letter of an accelerator)."""
         code, name, text = _KEYS.get(key, (0, key, key))
@@ -210,28 +191,18 @@ class Page:
         if alt:
             text = ""
         down = {"type": "keyDown" if text else "rawKeyDown", "key": key, "code": name,
-                "windowsVirtualKeyCode": code, "modifiers": modifiers, "autoRepeat": repeat}
+                "windowsVirtualKeyCode": code, "modifiers": modifiers}
         if text:
             down["text"] = text
         if alt:
             self.d.execute_cdp_cmd("Input.dispatchKeyEvent", {"type": "rawKeyDown", "key": "Alt", "code": "AltLeft",
                                                               "windowsVirtualKeyCode": 18, "modifiers": 1})
         self.d.execute_cdp_cmd("Input.dispatchKeyEvent", down)
-        if not down_only:
-            self.d.execute_cdp_cmd("Input.dispatchKeyEvent", {"type": "keyUp", "key": key, "code": name,
-                                                              "windowsVirtualKeyCode": code, "modifiers": modifiers})
+        self.d.execute_cdp_cmd("Input.dispatchKeyEvent", {"type": "keyUp", "key": key, "code": name,
+                                                          "windowsVirtualKeyCode": code, "modifiers": modifiers})
         if alt:
             self.d.execute_cdp_cmd("Input.dispatchKeyEvent", {"type": "keyUp", "key": "Alt", "code": "AltLeft",
                                                               "windowsVirtualKeyCode": 18})
-        self.settle()
-
-    def hold(self, key, repeats):
-        """The key held down: auto-repeated presses, then its release."""
-        for _ in range(repeats):
-            self.key(key, repeat=True, down_only=True)
-        code, name, _ = _KEYS[key]
-        self.d.execute_cdp_cmd("Input.dispatchKeyEvent", {"type": "keyUp", "key": key, "code": name,
-                                                          "windowsVirtualKeyCode": code})
         self.settle()
 
     def answer_box(self, button):

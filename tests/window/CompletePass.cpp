@@ -14,6 +14,7 @@ std::vector<TPass> Passes(int exceptRank) {
         {"fortyfive_by_alt", {10, 10, 10, 5, 5, 5}, THow::Alt, 3},
         {"fifty", {10, 10, 10, 10, 10, 0}, THow::Click, 4},
         {"twentyfive", {5, 5, 5, 5, 5, 0}, THow::Enter, 2},
+        {"fifteen_by_alt", {5, 5, 5, 0, 0, 0}, THow::Alt, 2},
     };
     std::vector<TPass> rows;
     for (const TPass& p : all)

@@ -95,6 +95,7 @@ INSTANTIATE_TEST_SUITE_P(
 struct TSecondRequest {
     const char* Name;
     std::function<void(WindowFixture&)> Send;
+    bool SessionEnd = false;
 };
 
 class RequestWhileAsking : public WindowFixture,
@@ -103,6 +104,7 @@ class RequestWhileAsking : public WindowFixture,
 TEST_P(RequestWhileAsking, OpensNoSecondBox) {
     const TSecondRequest& second = std::get<0>(GetParam());
     const int answer = std::get<1>(GetParam());
+    if (second.SessionEnd && !driver->HasSessionEnd()) GTEST_SKIP() << "no desktop session here to end";
     RunCommand(THow::Click);
     Choose(SlotOfAnswer(3));
     driver->AnswerMessageBoxes(answer);
@@ -135,7 +137,8 @@ INSTANTIATE_TEST_SUITE_P(
                                          TSecondRequest{"session_end",
                                                         [](WindowFixture& f) {
                                                             EXPECT_FALSE(f.driver->RequestEndSession());
-                                                        }}),
+                                                        },
+                                                        true}),
                        ::testing::Values(IDYES, IDNO)),
     [](const auto& info) {
         return std::string(std::get<0>(info.param).Name) + (std::get<1>(info.param) == IDYES ? "_then_yes" : "_then_no");

@@ -29,8 +29,9 @@ std::uint64_t EnvNumber(const char* name, std::uint64_t fallback) {
 }
 
 // Mostly steps that move the test on, so that sequences reach the result;
-// now and then a close request or a session end.
-TSequence Generate(std::uint64_t seed) {
+// now and then a close request or, where there is a desktop session, a
+// session end.
+TSequence Generate(std::uint64_t seed, bool sessionEnds) {
     std::mt19937_64 random(seed);
     struct TWeight {
         TStep Step;
@@ -43,7 +44,10 @@ TSequence Generate(std::uint64_t seed) {
         {TStep::Idle, 3},
     };
     std::vector<int> w;
-    for (const TWeight& x : weights) w.push_back(x.Weight);
+    for (const TWeight& x : weights) {
+        const bool ending = x.Step == TStep::EndSessionYes || x.Step == TStep::EndSessionNo;
+        w.push_back(ending && !sessionEnds ? 0 : x.Weight);
+    }
     std::discrete_distribution<int> pick(w.begin(), w.end());
     const auto length = std::uniform_int_distribution<int>(1, 60)(random);
     TSequence steps;
@@ -216,7 +220,7 @@ TEST_F(RandomFlow, WindowFollowsTheModel) {
     const std::uint64_t runs = EnvNumber("RUDENESS_MODEL_RUNS", 60);
     std::size_t steps = 0, results = 0;
     for (std::uint64_t seed = first; seed < first + runs; ++seed) {
-        const TSequence sequence = Generate(seed);
+        const TSequence sequence = Generate(seed, driver->HasSessionEnd());
         steps += sequence.size();
         auto failure = Run(sequence);
         if (!failure) {

@@ -325,6 +325,7 @@ TEST_F(WindowTest, NoKeepsTheQuestionItsChoiceAndTheScore) {
 }
 
 TEST_F(WindowTest, SessionEndAsksOnTheQuestionPage) {
+    if (!driver->HasSessionEnd()) GTEST_SKIP() << "no desktop session here to end";
     driver->AnswerMessageBoxes(IDNO);
     EXPECT_TRUE(driver->RequestEndSession());
     EXPECT_TRUE(driver->TakeBoxesSeen().empty());

@@ -1,0 +1,56 @@
+// The application's web side: the message loop, which sleeps on the page's
+// event queue and runs the idle processing each time the queue has emptied;
+// the modal box, which waits for its answer the same way, so that the
+// program's call stays synchronous; the page's own question when the tab
+// closes.
+#pragma once
+
+#include <string>
+
+#include "platform/Forms.h"
+
+namespace platform::web {
+
+class TWebApplication final : public TApplicationPeer {
+public:
+    // The words for the end are loaded now: the end comes in the
+    // destructor, where nothing may throw.
+    explicit TWebApplication(TApplication& application);
+    ~TWebApplication() override;
+    TWebApplication(const TWebApplication&) = delete;
+    TWebApplication& operator=(const TWebApplication&) = delete;
+
+    void Run() override;
+    void Quit() override { FQuit = true; }
+    void SetTitle(std::string_view title) override;
+    int MessageBox(std::string_view text, std::string_view caption, int flags) override;
+    // The page's pixels are those of 96 dots per inch; the browser scales
+    // them to the screen.
+    int ScreenPixelsPerInch() override { return 96; }
+    int DoubleClickTime() override { return FDoubleClickTime; }
+
+    // Whether closing the main form now would ask: its close query runs
+    // with every box answered No at once, unseen.
+    bool CloseWouldAsk();
+
+    // One turn of the loop without its sleep, for tests that drive the
+    // page: every queued event, then the idle processing. Returns whether
+    // there was an event.
+    bool HandleQueued();
+    // The browser has no setting of its own: Windows' default, unless a
+    // test sets another.
+    void SetDoubleClickTime(int ms) { FDoubleClickTime = ms; }
+
+private:
+    void Idle();
+    void Handle(const int* event);
+
+    TApplication& FApplication;
+    const std::string FEnded;
+    bool FQuit = false;
+    bool FProbing = false;
+    bool FAsked = false;
+    int FDoubleClickTime = 500;
+};
+
+}  // namespace platform::web
