@@ -181,8 +181,10 @@ def start_program():
     app = wait_for(lambda: application(proc.pid), "the program on the accessibility bus")
     subprocess.run(["sh", "-c", ". '%s'; find_window %d '^Тест$' >/dev/null" % (
         os.path.join(os.path.dirname(__file__), "../../scripts/desktop-session.sh"), proc.pid)], check=True)
-    # Opening: the title and the introduction.
-    said = wait_for_speech(opened_at, quiet=1.0, at_most=8.0)
+    # Opening: the title and the introduction. On a busy machine Orca may
+    # take a while to notice a new program: only the wait for the first
+    # words is long.
+    said = wait_for_speech(opened_at, quiet=1.0, at_most=20.0)
     print("     opening: %s" % " | ".join(said), flush=True)
     page_step("start page", said, "the title", "the introduction")
 
