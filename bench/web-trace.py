@@ -60,7 +60,10 @@ class DevTools:
             self.events.append(json.loads(await self.socket.get_message()))
 
 
-async def load(tab, url):
+async def load(tab, url, blank):
+    # From an empty page of the same site, as the benchmark loads them.
+    await tab.call("Page.navigate", url=blank)
+    await trio.sleep(0.2)
     await tab.call("Page.navigate", url=url)
     end = time.time() + 10
     while time.time() < end:
@@ -72,7 +75,7 @@ async def load(tab, url):
     raise SystemExit("the first question never became usable on " + url)
 
 
-async def trace(url, warm):
+async def trace(url, blank, warm):
     profile = tempfile.mkdtemp()
     chromium = subprocess.Popen(
         [os.environ.get("RUDENESS_CHROMIUM", "/usr/bin/chromium"), "--headless=new", "--no-sandbox", "--disable-gpu",
@@ -96,10 +99,10 @@ async def trace(url, warm):
             await tab.call("Network.setBypassServiceWorker", bypass=True)
             await tab.call("Page.addScriptToEvaluateOnNewDocument", source=bench.PROBE)
             for _ in range(warm):
-                await load(tab, url)
+                await load(tab, url, blank)
             tab.events.clear()
             await tab.call("Tracing.start", categories=CATEGORIES, transferMode="ReportEvents")
-            marks = await load(tab, url)
+            marks = await load(tab, url, blank)
             await tab.call("Tracing.end")
             await tab.until("Tracing.tracingComplete")
             events = [e for m in tab.events if m.get("method") == "Tracing.dataCollected" for e in m["params"]["value"]]
@@ -144,15 +147,16 @@ def main():
     parser.add_argument("--save", help="also write the trace for chromium's own viewer")
     parser.add_argument("--warm", type=int, default=3, help="loads before the traced one")
     args = parser.parse_args()
-    root = webpage.SITE
-    if args.bare:
-        root = tempfile.mkdtemp()
-        bench.bare_page(root)
-    site = webpage.Site(root)
+    bare_root = tempfile.mkdtemp()
+    bench.bare_page(bare_root)
+    bare = webpage.Site(bare_root)
+    site = bare if args.bare else webpage.Site()
     try:
-        events, marks = trio.run(trace, site.url, args.warm)
+        events, marks = trio.run(trace, site.url, bare.url + "blank.html", args.warm)
     finally:
         site.stop()
+        if site is not bare:
+            bare.stop()
     if args.save:
         with open(args.save, "w") as f:
             json.dump({"traceEvents": events}, f)
