@@ -97,6 +97,10 @@ class Keyboard(webpage.BrowserCase):
         self.assertEqual(p.focused(), "rbAnswer3")
         p.key("Enter")
         self.assertEqual(p.question_on_screen(), 1)
+        # At once, while the focus goes through the group to the first
+        # answer (for screen readers), Space chooses that answer.
+        p.key(" ")
+        self.assertEqual((p.focused(), p.checked()), ("rbAnswer1", [True, False, False]))
 
     def test_accelerator_with_either_layout(self):
         p = self.open()
