@@ -93,16 +93,16 @@ public:
         // The buttons speak the program's language, not the desktop's: their
         // words are the program's own resource strings, so no translation
         // of Qt's is needed. Loaded first: a missing one shows no box.
-        const QString yesText = ToQString(LoadResString(yesNo ? &SMsgDlgYes : &SMsgDlgOK));
+        const QString firstText = ToQString(LoadResString(yesNo ? &SMsgDlgYes : &SMsgDlgOK));
         const QString noText = yesNo ? ToQString(LoadResString(&SMsgDlgNo)) : QString();
         QPointer<QMessageBox> box = new QMessageBox(Icon(flags), ToQString(caption), ToQString(text),
                                                     QMessageBox::NoButton, QApplication::activeWindow());
         if (yesNo) {
-            box->addButton(QMessageBox::Yes)->setText(yesText);
+            box->addButton(QMessageBox::Yes)->setText(firstText);
             box->addButton(QMessageBox::No)->setText(noText);
             box->setDefaultButton(QMessageBox::Yes);
         } else {
-            box->addButton(QMessageBox::Ok)->setText(yesText);
+            box->addButton(QMessageBox::Ok)->setText(firstText);
         }
         box->setWindowModality(Qt::ApplicationModal);
         const int pressed = box->exec();

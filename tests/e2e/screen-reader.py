@@ -52,6 +52,10 @@ press(bn)
 time.sleep(PAGE_SETTLES)
 
 
+def answers_shown():
+    return sorted(showing(app, pyatspi.ROLE_RADIO_BUTTON), key=top)
+
+
 def question_page():
     """What a question page shows, as plain values, or None.
 
@@ -60,7 +64,7 @@ def question_page():
     labels), and the question: the one label above the answers. A page
     that changes is read again: the radio buttons take new accessible
     objects with new content, so one read may meet some already gone."""
-    radios = sorted(showing(app, pyatspi.ROLE_RADIO_BUTTON), key=top)
+    radios = answers_shown()
     if len(radios) != 3:
         return None
     labels = [(l, top(l)) for l in showing(app, pyatspi.ROLE_LABEL)]
@@ -100,8 +104,7 @@ def press_command():
 
 
 def press_answer(slot):
-    radios = sorted(showing(app, pyatspi.ROLE_RADIO_BUTTON), key=top)
-    press(radios[slot])
+    press(answers_shown()[slot])
     return True
 
 
