@@ -2,14 +2,18 @@
 a bare static page with the same texts and a few lines of script: what the
 page transfers (gzip -9 of each file it loads) and the time from navigation
 to the first question being usable after a click on "Старт" (the click made
-the moment the button is there).  bench/web-bench.py [RUNS]
+the moment the button is there). The page's floor, where it is built, runs
+beside them: the page with bench/BareWeb.cpp's module in the program's
+place.  bench/web-bench.py [RUNS]
 
 Builds nothing: run scripts/test-web.sh (or build the web preset) first."""
 
 import gzip
 import html
 import os
+import shutil
 import statistics
+import subprocess
 import sys
 import tempfile
 import time
@@ -82,6 +86,19 @@ document.getElementById('go').addEventListener('click', function () {
         f.write("<!DOCTYPE html><title>-</title>")
 
 
+class Host:
+    """A folder served by bench/static_host.py; stop() ends it."""
+
+    def __init__(self, root):
+        self.process = subprocess.Popen([sys.executable, os.path.join(os.path.dirname(__file__), "static_host.py"), root],
+                                        stdout=subprocess.PIPE, text=True)
+        self.url = "http://127.0.0.1:%s/" % self.process.stdout.readline().strip()
+
+    def stop(self):
+        self.process.terminate()
+        self.process.wait()
+
+
 def transfer(driver, url, root):
     """The files the page loaded and their gzip -9 sizes."""
     driver.get(url)
@@ -112,49 +129,62 @@ def time_to_question(driver, url, blank):
     raise SystemExit("the first question never became usable on " + url)
 
 
+def floor_page(folder):
+    """The page's own files with the floor program (bench/BareWeb.cpp) in
+    the program's place, or None where it is not built."""
+    built = os.environ.get("RUDENESS_WEB_FLOOR", os.path.join(os.path.dirname(webpage.SITE), "bench"))
+    if not os.path.isfile(os.path.join(built, "bare-web.wasm")):
+        return None
+    for name in os.listdir(webpage.SITE):
+        if not name.startswith("rudeness-test"):
+            shutil.copy(os.path.join(webpage.SITE, name), folder)
+    shutil.copy(os.path.join(built, "bare-web.js"), os.path.join(folder, "rudeness-test.js"))
+    shutil.copy(os.path.join(built, "bare-web.wasm"), os.path.join(folder, "rudeness-test.wasm"))
+    return folder
+
+
 def main():
     runs = int(sys.argv[1]) if len(sys.argv) > 1 else 20
     bare_dir = tempfile.mkdtemp()
     bare_page(bare_dir)
-    site, bare = webpage.Site(), webpage.Site(bare_dir)
+    floor_dir = floor_page(tempfile.mkdtemp())
+    pages = [("page", webpage.SITE), ("floor", floor_dir), ("bare", bare_dir)]
+    pages = [(label, root, Host(root)) for label, root in pages if root]
     driver = webpage.browser()
     try:
         driver.execute_cdp_cmd("Network.enable", {})
         # Every load as a first visit: nothing from the cache or the worker.
         driver.execute_cdp_cmd("Network.setCacheDisabled", {"cacheDisabled": True})
         driver.execute_cdp_cmd("Network.setBypassServiceWorker", {"bypass": True})
-        sizes = transfer(driver, site.url, webpage.SITE)
-        bare_sizes = transfer(driver, bare.url, bare_dir)
+        sizes = {label: transfer(driver, host.url, root) for label, root, host in pages}
         driver.execute_cdp_cmd("Page.addScriptToEvaluateOnNewDocument", {"source": PROBE})
-        blank = bare.url + "blank.html"
-        time_to_question(driver, site.url, blank)  # warm up
-        time_to_question(driver, bare.url, blank)
-        ours, theirs = [], []
-        for _ in range(runs):
-            ours.append(time_to_question(driver, site.url, blank))
-            theirs.append(time_to_question(driver, bare.url, blank))
+        blank = pages[-1][2].url + "blank.html"
+        times = {label: [] for label, _, _ in pages}
+        for label, _, host in pages:  # warm up
+            time_to_question(driver, host.url, blank)
+        for run in range(runs):
+            # Each in turn, the order reversed every other run.
+            for label, _, host in pages if run % 2 == 0 else pages[::-1]:
+                times[label].append(time_to_question(driver, host.url, blank))
     finally:
         driver.quit()
-        site.stop()
-        bare.stop()
+        for _, _, host in pages:
+            host.stop()
     print("runs: %d each, alternating; cache and service worker bypassed" % runs)
     print("transfer (bytes, gzip -9):")
-    for name, (raw, packed) in sorted(sizes.items()):
-        print("  page  %-22s %8d %8d" % (name, raw, packed))
-    for name, (raw, packed) in sorted(bare_sizes.items()):
-        print("  bare  %-22s %8d %8d" % (name, raw, packed))
-    total = sum(p for _, p in sizes.values())
-    bare_total = sum(p for _, p in bare_sizes.values())
-    print("  total: page %d, bare %d" % (total, bare_total))
+    for label, files in sizes.items():
+        for name, (raw, packed) in sorted(files.items()):
+            print("  %-5s %-22s %8d %8d" % (label, name, raw, packed))
+    print("  total: " + ", ".join("%s %d" % (label, sum(p for _, p in files.values())) for label, files in sizes.items()))
+
     def median(rows, i):
         return statistics.median(r[i] for r in rows)
-    m, b = median(ours, 2), median(theirs, 2)
-    print("navigation to first question usable, median ms: page %.1f, bare %.1f, ratio %.2f" % (m, b, m / b))
-    print("  page min/max %.1f/%.1f, bare min/max %.1f/%.1f" % (min(r[2] for r in ours), max(r[2] for r in ours),
-                                                             min(r[2] for r in theirs), max(r[2] for r in theirs)))
-    for label, rows in (("page", ours), ("bare", theirs)):
-        print("  %s medians: first element of the page's body %.1f, \"Старт\" clicked %.1f, question usable %.1f"
-              % (label, median(rows, 0), median(rows, 1), median(rows, 2)))
+    bare = median(times["bare"], 2)
+    print("navigation to first question usable, median ms (ratio to the bare page):")
+    for label, rows in times.items():
+        print("  %-5s %5.1f (%.2f), min/max %.1f/%.1f; first element of the body %.1f, \"Старт\" clicked %.1f"
+              % (label, median(rows, 2), median(rows, 2) / bare, min(r[2] for r in rows), max(r[2] for r in rows),
+                 median(rows, 0), median(rows, 1)))
 
 
 if __name__ == "__main__":

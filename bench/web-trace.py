@@ -30,7 +30,7 @@ bench = importlib.util.module_from_spec(_spec)
 _spec.loader.exec_module(bench)
 
 CATEGORIES = ",".join(["devtools.timeline", "v8", "v8.execute", "blink", "blink.user_timing", "loading", "toplevel",
-                       "disabled-by-default-devtools.timeline", "disabled-by-default-v8.compile", "v8.wasm"])
+                       "disabled-by-default-devtools.timeline", "disabled-by-default-v8.compile", "v8.wasm", "disabled-by-default-v8.wasm.detailed"])
 # What a line is printed for; the rest only adds up inside them.
 SHOWN = {"ResourceSendRequest", "ResourceReceiveResponse", "ResourceFinish", "ParseHTML", "EvaluateScript",
          "FunctionCall", "EventDispatch", "TimerFire", "UpdateLayoutTree", "Layout", "Paint", "MinorGC",
@@ -149,8 +149,8 @@ def main():
     args = parser.parse_args()
     bare_root = tempfile.mkdtemp()
     bench.bare_page(bare_root)
-    bare = webpage.Site(bare_root)
-    site = bare if args.bare else webpage.Site()
+    bare = bench.Host(bare_root)
+    site = bare if args.bare else bench.Host(webpage.SITE)
     try:
         events, marks = trio.run(trace, site.url, bare.url + "blank.html", args.warm)
     finally:

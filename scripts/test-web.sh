@@ -3,6 +3,6 @@
 set -eu
 cd "$(dirname "$0")/.."
 scripts/deps-web.sh
-cmake --preset web -DRUDENESS_TESTS=ON
+cmake --preset web -DRUDENESS_TESTS=ON -DRUDENESS_BENCH=ON
 cmake --build --preset web -j "${JOBS:-$(nproc)}"
 ctest --preset web

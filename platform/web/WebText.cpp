@@ -7,11 +7,12 @@
 namespace platform::web {
 
 std::string ToUtf8Lines(std::string_view ansi) {
-    std::string utf8 = cp1251::ToUtf8(ansi);
-    std::string out;
-    out.reserve(utf8.size());
-    for (std::size_t i = 0; i < utf8.size(); ++i)
-        if (!(utf8[i] == '\r' && i + 1 < utf8.size() && utf8[i + 1] == '\n')) out += utf8[i];
+    std::string out = cp1251::ToUtf8(ansi);
+    // CR LF becomes LF in place.
+    std::size_t kept = 0;
+    for (std::size_t i = 0; i < out.size(); ++i)
+        if (!(out[i] == '\r' && i + 1 < out.size() && out[i + 1] == '\n')) out[kept++] = out[i];
+    out.resize(kept);
     return out;
 }
 

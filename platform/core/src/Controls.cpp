@@ -14,14 +14,16 @@ int MulDiv(int value, int m, int d) {
 }  // namespace
 
 AnsiString StripHotkey(std::string_view caption) {
-    AnsiString out;
+    AnsiString out(caption);
+    std::size_t kept = 0;
     for (std::size_t i = 0; i < caption.size(); ++i) {
         if (caption[i] == '&') {
             if (i + 1 == caption.size()) break;
             ++i;
         }
-        out += caption[i];
+        out[kept++] = caption[i];
     }
+    out.resize(kept);
     return out;
 }
 

@@ -16,22 +16,25 @@ std::optional<AnsiString> FromUtf8(std::string_view utf8) {
     return out;
 }
 
+// Written through a buffer sized once, not byte by byte: in the web build
+// every call that may throw costs a trip through JavaScript.
 std::string ToUtf8(std::string_view ansi) {
-    std::string out;
-    out.reserve(ansi.size() * 2);
+    std::string out(ansi.size() * 3, '\0');
+    char* p = out.data();
     for (const char c : ansi) {
         const char16_t u = ToUnicode(static_cast<unsigned char>(c));
         if (u < 0x80) {
-            out.push_back(char(u));
+            *p++ = char(u);
         } else if (u < 0x800) {
-            out.push_back(char(0xC0 | (u >> 6)));
-            out.push_back(char(0x80 | (u & 0x3F)));
+            *p++ = char(0xC0 | (u >> 6));
+            *p++ = char(0x80 | (u & 0x3F));
         } else {
-            out.push_back(char(0xE0 | (u >> 12)));
-            out.push_back(char(0x80 | ((u >> 6) & 0x3F)));
-            out.push_back(char(0x80 | (u & 0x3F)));
+            *p++ = char(0xE0 | (u >> 12));
+            *p++ = char(0x80 | ((u >> 6) & 0x3F));
+            *p++ = char(0x80 | (u & 0x3F));
         }
     }
+    out.resize(static_cast<std::size_t>(p - out.data()));
     return out;
 }
 

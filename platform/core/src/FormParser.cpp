@@ -175,17 +175,15 @@ private:
                     any = true;
                     ++FPos;
                     for (;;) {
-                        if (AtEnd() || Peek() == '\n' || Peek() == '\r') Fail("unterminated string");
-                        const char ch = FText[FPos++];
-                        if (ch == '\'') {
-                            if (Peek() == '\'') {
-                                out += '\'';
-                                ++FPos;
-                                continue;
-                            }
-                            break;
-                        }
-                        out += ch;
+                        // A run of plain characters is taken whole.
+                        const std::size_t run = FPos;
+                        while (!AtEnd() && Peek() != '\'' && Peek() != '\n' && Peek() != '\r') ++FPos;
+                        if (AtEnd() || Peek() != '\'') Fail("unterminated string");
+                        out.append(FText.substr(run, FPos - run));
+                        ++FPos;
+                        if (Peek() != '\'') break;
+                        out += '\'';
+                        ++FPos;
                     }
                 } else if (Peek() == '#') {
                     any = true;
