@@ -4,7 +4,8 @@ page transfers (gzip -9 of each file it loads) and the time from navigation
 to the first question being usable after a click on "Старт" (the click made
 the moment the button is there). The page's floor, where it is built, runs
 beside them: the page with bench/BareWeb.cpp's module in the program's
-place.  bench/web-bench.py [RUNS]
+place, a small one ("floor") and one that also carries the whole program,
+never run ("sized").  bench/web-bench.py [RUNS]
 
 Builds nothing: run scripts/test-web.sh (or build the web preset) first."""
 
@@ -129,17 +130,18 @@ def time_to_question(driver, url, blank):
     raise SystemExit("the first question never became usable on " + url)
 
 
-def floor_page(folder):
-    """The page's own files with the floor program (bench/BareWeb.cpp) in
-    the program's place, or None where it is not built."""
+def floor_page(program):
+    """The page's own files with a floor program (bench/BareWeb.cpp) in the
+    program's place, or None where it is not built."""
     built = os.environ.get("RUDENESS_WEB_FLOOR", os.path.join(os.path.dirname(webpage.SITE), "bench"))
-    if not os.path.isfile(os.path.join(built, "bare-web.wasm")):
+    if not os.path.isfile(os.path.join(built, program + ".wasm")):
         return None
+    folder = tempfile.mkdtemp()
     for name in os.listdir(webpage.SITE):
         if not name.startswith("rudeness-test"):
             shutil.copy(os.path.join(webpage.SITE, name), folder)
-    shutil.copy(os.path.join(built, "bare-web.js"), os.path.join(folder, "rudeness-test.js"))
-    shutil.copy(os.path.join(built, "bare-web.wasm"), os.path.join(folder, "rudeness-test.wasm"))
+    shutil.copy(os.path.join(built, program + ".js"), os.path.join(folder, "rudeness-test.js"))
+    shutil.copy(os.path.join(built, program + ".wasm"), os.path.join(folder, "rudeness-test.wasm"))
     return folder
 
 
@@ -147,8 +149,8 @@ def main():
     runs = int(sys.argv[1]) if len(sys.argv) > 1 else 20
     bare_dir = tempfile.mkdtemp()
     bare_page(bare_dir)
-    floor_dir = floor_page(tempfile.mkdtemp())
-    pages = [("page", webpage.SITE), ("floor", floor_dir), ("bare", bare_dir)]
+    pages = [("page", webpage.SITE), ("sized", floor_page("bare-web-sized")), ("floor", floor_page("bare-web")),
+             ("bare", bare_dir)]
     pages = [(label, root, Host(root)) for label, root in pages if root]
     driver = webpage.browser()
     try:
@@ -174,7 +176,7 @@ def main():
     print("transfer (bytes, gzip -9):")
     for label, files in sizes.items():
         for name, (raw, packed) in sorted(files.items()):
-            print("  %-5s %-22s %8d %8d" % (label, name, raw, packed))
+            print("  %-6s %-22s %8d %8d" % (label, name, raw, packed))
     print("  total: " + ", ".join("%s %d" % (label, sum(p for _, p in files.values())) for label, files in sizes.items()))
 
     def median(rows, i):
@@ -182,7 +184,7 @@ def main():
     bare = median(times["bare"], 2)
     print("navigation to first question usable, median ms (ratio to the bare page):")
     for label, rows in times.items():
-        print("  %-5s %5.1f (%.2f), min/max %.1f/%.1f; first element of the body %.1f, \"Старт\" clicked %.1f"
+        print("  %-6s %5.1f (%.2f), min/max %.1f/%.1f; first element of the body %.1f, \"Старт\" clicked %.1f"
               % (label, median(rows, 2), median(rows, 2) / bare, min(r[2] for r in rows), max(r[2] for r in rows),
                  median(rows, 0), median(rows, 1)))
 
