@@ -84,25 +84,6 @@ var webLibrary = {
       });
     },
 
-    // Keys as the layer knows them: Windows' virtual key codes for the
-    // keys that move or press, the character's code point for the others.
-    keyCode: function(e) {
-      var named = {Enter: 13, Tab: 9, Escape: 27, ' ': 32, ArrowLeft: 37, ArrowUp: 38, ArrowRight: 39, ArrowDown: 40};
-      if (e.key in named) return named[e.key];
-      return e.key.length === 1 ? e.key.codePointAt(0) : 0;
-    },
-
-    // The Russian letter of a key on the standard layout, for Alt with a
-    // letter while another layout is active.
-    russianLetter: function(code) {
-      var keys = 'QWERTYUIOP[]ASDFGHJKL;\'ZXCVBNM,.';
-      var letters = 'йцукенгшщзхъфывапролджэячсмитьбю';
-      var m = /^Key([A-Z])$/.exec(code);
-      var c = m ? m[1] : {BracketLeft: '[', BracketRight: ']', Semicolon: ';', Quote: '\'', Comma: ',', Period: '.'}[code];
-      var i = c ? keys.indexOf(c) : -1;
-      return i >= 0 ? letters.codePointAt(i) : 0;
-    },
-
     // The layout the style sheet has put in force: "form" (the form's
     // coordinates) or "flow" (a narrow screen's).
     layout: function() {
@@ -119,8 +100,6 @@ var webLibrary = {
       }
     },
 
-    // The modal box: a dialog over the page, its buttons' identifiers
-    // those of Windows (IDOK 1, IDYES 6, IDNO 7).
     // A caption's parts around the letter after a single "&": [before,
     // letter, after]; "&&" shows one ampersand.
     accelerated: function(caption) {
@@ -149,90 +128,6 @@ var webLibrary = {
       el.appendChild(document.createTextNode(parts[2]));
       el.setAttribute('aria-keyshortcuts', 'Alt+' + parts[1].toUpperCase());
       return parts[1].toLowerCase();
-    },
-
-    box: function(text, caption, yes, no, icon) {
-      return new Promise(function(resolve) {
-        var dialog = WebDom.element('dialog', {className: 'box'});
-        var title = WebDom.element('div', {className: 'titlebar'});
-        title.appendChild(WebDom.element('h2', {id: 'box-title', textContent: caption}));
-        var body = WebDom.element('div', {className: 'box-body'});
-        if (icon) {
-          var mark = WebDom.element('span', {className: 'box-icon box-icon-' + icon,
-                                             textContent: icon === 'question' ? '?' : '!'});
-          mark.setAttribute('aria-hidden', 'true');
-          body.appendChild(mark);
-        }
-        body.appendChild(WebDom.element('p', {id: 'box-text', textContent: text}));
-        var buttons = WebDom.element('div', {className: 'box-buttons'});
-        var answers = no ? [[yes, 6], [no, 7]] : [[yes, 1]];
-        var escape = no ? 7 : 1;
-        var letters = {};
-        // The focus goes back to the control that had it, not to the
-        // close button that opened the box.
-        var back = WebDom.lastFocus;
-        var done = function(id) {
-          dialog.close();
-          dialog.remove();
-          WebDom.boxOpen = false;
-          if (back && back.isConnected && !back.closest('[hidden]')) {
-            // Orca has lost what it read before the box: an answer is
-            // read with its question again.
-            var group = WebDom.groupOf(back);
-            if (group && group !== back) WebDom.enterGroup(group, back);
-            else back.focus();
-          }
-          resolve(id);
-        };
-        answers.forEach(function(a) {
-          var b = document.createElement('button');
-          b.type = 'button';
-          var letter = WebDom.showCaption(b, a[0]);
-          if (letter) letters[letter] = a[1];
-          b.addEventListener('click', function() { done(a[1]); });
-          buttons.appendChild(b);
-        });
-        dialog.setAttribute('aria-labelledby', 'box-title');
-        dialog.appendChild(title);
-        dialog.appendChild(body);
-        dialog.appendChild(buttons);
-        // Escape answers No (OK for a plain box); Tab stays in the box.
-        dialog.addEventListener('cancel', function(e) { e.preventDefault(); done(escape); });
-        dialog.addEventListener('keydown', function(e) {
-          // A button's letter answers, with Alt or without, as in a desktop's box.
-          var letter = e.key.length === 1 ? e.key.toLowerCase() : '';
-          if (!e.ctrlKey && !e.metaKey && letter in letters) {
-            e.preventDefault();
-            done(letters[letter]);
-            return;
-          }
-          // Enter or Space before the first button has the focus is its.
-          if (document.activeElement === dialog && (e.key === 'Enter' || e.key === ' ')) {
-            e.preventDefault();
-            done(answers[0][1]);
-            return;
-          }
-          if (e.key !== 'Tab' || e.altKey || e.ctrlKey) return;
-          var all = WebDom.tabbables(dialog);
-          var at = all.indexOf(document.activeElement);
-          e.preventDefault();
-          all[((at + (e.shiftKey ? -1 : 1)) % all.length + all.length) % all.length].focus();
-        });
-        document.body.appendChild(dialog);
-        WebDom.boxOpen = true;
-        // The box itself takes the focus first, so that a screen reader
-        // reads its title and question (the page behind it has left the
-        // accessibility tree, and with it what the reader last read), then
-        // its first button does.
-        dialog.tabIndex = -1;
-        dialog.showModal();
-        dialog.focus();
-        requestAnimationFrame(function() {
-          setTimeout(function() {
-            if (document.activeElement === dialog) buttons.firstChild.focus();
-          }, 150);
-        });
-      });
     },
 
     // The end of the run: the window has gone, and the page says so.
@@ -330,32 +225,7 @@ var webLibrary = {
   // The form's window: keys and close requests become events.
   web_listen_window: function(id, closeButton) {
     var el = WebDom.node(id), close = WebDom.node(closeButton);
-    el.addEventListener('keydown', function(e) {
-      if (WebDom.boxOpen) return;
-      // A key while the focus is on its way to an answer is the answer's.
-      var from = e.target, answer = WebDom.entering;
-      WebDom.entered();
-      if (answer && from === WebDom.groupOf(answer)) from = answer;
-      var code = WebDom.keyCode(e);
-      // Space chooses it, as it would have had the answer had the key.
-      if (from === answer && code === 32 && !e.altKey && !e.ctrlKey && !e.metaKey) {
-        e.preventDefault();
-        answer.click();
-        return;
-      }
-      // Enter on the close button presses it, not the form's default button.
-      if (from === close && code === 13) return;
-      var target = WebDom.owner(from);
-      var radio = from.type === 'radio';
-      var flags = (e.shiftKey ? 1 : 0) | (e.ctrlKey ? 2 : 0) | (e.altKey ? 4 : 0) | (e.repeat ? 8 : 0) | (e.metaKey ? 16 : 0);
-      // The keys the form may take; it decides once the loop has them.
-      var ours = ((code === 9 || code === 13) && !e.altKey && !e.ctrlKey && !e.metaKey) ||
-                 (code >= 37 && code <= 40 && radio && !e.altKey && !e.ctrlKey && !e.metaKey) ||
-                 (e.altKey && !e.ctrlKey && !e.metaKey && code > 32 && code !== 9);
-      if (!ours) return;
-      e.preventDefault();
-      WebDom.post(2, target ? target.webId : 0, code, flags, e.altKey ? WebDom.russianLetter(e.code) : 0);
-    });
+    WebKeys.listen(el, close);
     close.addEventListener('click', function() { WebDom.post(3, id, 0, 0, 0); });
     // Where the focus was last in the window, for the box to give it back.
     el.addEventListener('focusin', function(e) {
@@ -427,7 +297,7 @@ var webLibrary = {
     var t = UTF8ToString(text), c = UTF8ToString(caption), i = UTF8ToString(icon);
     var y = UTF8ToString(yes), n = UTF8ToString(no);
     return Asyncify.handleSleep(function(wakeUp) {
-      WebDom.box(t, c, y, n, i).then(function(id) { queueMicrotask(function() { wakeUp(id); }); });
+      WebBox.box(t, c, y, n, i).then(function(id) { queueMicrotask(function() { wakeUp(id); }); });
     });
   },
 
@@ -435,5 +305,5 @@ var webLibrary = {
 };
 
 for (var name in webLibrary)
-  if (name[0] !== '$') webLibrary[name + '__deps'] = ['$WebDom'];
+  if (name[0] !== '$') webLibrary[name + '__deps'] = ['$WebDom', '$WebKeys', '$WebBox'];
 mergeInto(LibraryManager.library, webLibrary);
