@@ -4,6 +4,7 @@
 #include "WebApi.h"
 #include "WebPeer.h"
 #include "WebText.h"
+#include "platform/Keyboard.h"
 #include "platform/StdCtrls.h"
 
 namespace platform::web {
@@ -32,7 +33,12 @@ protected:
     }
 
 private:
-    void SyncCaption() { web_set_caption(Element(), ToUtf8Lines(FButton.Caption()).c_str()); }
+    void SyncCaption() {
+        const TAcceleratedCaption parts = SplitCaption(FButton.Caption());
+        web_set_caption(Element(), ToUtf8Lines(parts.Before).c_str(),
+                        ToUtf8Lines(std::string(parts.Letter ? 1 : 0, parts.Letter)).c_str(),
+                        ToUtf8Lines(parts.After).c_str());
+    }
 
     TButton& FButton;
 };
