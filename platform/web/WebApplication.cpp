@@ -68,9 +68,8 @@ int TWebApplication::MessageBox(std::string_view text, std::string_view caption,
     else
         buttons = {{LoadResString(&SMsgDlgOK), IDOK}};
     for (const TBoxButton& b : buttons) {
-        const TAcceleratedCaption parts = SplitCaption(b.Caption);
-        web_box_button(ToUtf8Lines(parts.Before).c_str(), ToUtf8Lines(std::string(parts.Letter ? 1 : 0, parts.Letter)).c_str(),
-                       ToUtf8Lines(parts.After).c_str(), b.Id);
+        const TCaptionParts parts = ToCaptionParts(b.Caption);
+        web_box_button(parts.Before.c_str(), parts.Letter.c_str(), parts.After.c_str(), b.Id);
     }
     const std::vector<TBoxButton> below = std::exchange(FBoxButtons, std::move(buttons));
     const int answer = web_message_box(ToUtf8Lines(text).c_str(), ToUtf8Lines(caption).c_str(), icon);

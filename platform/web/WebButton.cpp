@@ -4,7 +4,6 @@
 #include "WebApi.h"
 #include "WebPeer.h"
 #include "WebText.h"
-#include "platform/Keyboard.h"
 #include "platform/StdCtrls.h"
 
 namespace platform::web {
@@ -34,10 +33,8 @@ protected:
 
 private:
     void SyncCaption() {
-        const TAcceleratedCaption parts = SplitCaption(FButton.Caption());
-        web_set_caption(Element(), ToUtf8Lines(parts.Before).c_str(),
-                        ToUtf8Lines(std::string(parts.Letter ? 1 : 0, parts.Letter)).c_str(),
-                        ToUtf8Lines(parts.After).c_str());
+        const TCaptionParts parts = ToCaptionParts(FButton.Caption());
+        web_set_caption(Element(), parts.Before.c_str(), parts.Letter.c_str(), parts.After.c_str());
     }
 
     TButton& FButton;

@@ -22,10 +22,11 @@ var webKeys = {
     // The Russian letter of a key on the standard layout, for the
     // accelerators while another layout is active.
     russianLetter: function(code) {
-      var keys = 'QWERTYUIOP[]ASDFGHJKL;\'ZXCVBNM,.';
-      var letters = 'йцукенгшщзхъфывапролджэячсмитьбю';
+      var keys = 'QWERTYUIOP[]ASDFGHJKL;\'ZXCVBNM,.`';
+      var letters = 'йцукенгшщзхъфывапролджэячсмитьбюё';
       var m = /^Key([A-Z])$/.exec(code);
-      var c = m ? m[1] : {BracketLeft: '[', BracketRight: ']', Semicolon: ';', Quote: '\'', Comma: ',', Period: '.'}[code];
+      var c = m ? m[1] : {BracketLeft: '[', BracketRight: ']', Semicolon: ';', Quote: '\'', Comma: ',', Period: '.',
+                          Backquote: '`'}[code];
       var i = c ? keys.indexOf(c) : -1;
       return i >= 0 ? letters.codePointAt(i) : 0;
     },
