@@ -23,7 +23,8 @@
 // - A held key runs its command once: the auto-repeats of Enter, Space and
 //   of an accelerator do nothing, or a held Enter would also run whatever
 //   command its first press brought up. Tab and the arrows repeat.
-// - With Ctrl or Alt held, Tab, Enter and Space belong to the desktop.
+// - With Ctrl or Alt held, Tab, Enter and Space belong to the desktop, and
+//   with Ctrl the letters too (Ctrl+Alt is AltGr on Windows).
 // - The focus never stays on a control that is hidden or disabled: it moves
 //   on to the next tab stop, or to the form when there is none.
 // - A click right after the form changed pages does nothing, from a key or
@@ -39,9 +40,9 @@
 // backend drops it; otherwise the key goes on to the control as the toolkit
 // would deliver it. A backend that must answer before the key is handled
 // (a browser, which acts on the key unless the page stops it at once) asks
-// TCustomForm::TakesKey, which says what KeyDown would do. The focus the form chooses reaches the backend through
-// TControlPeer::SetFocus, with its reason, so the toolkit can show its focus
-// cues; a backend asks TCustomForm::NextTabStop when the toolkit itself
+// TCustomForm::TakesKey, which says what KeyDown would do. The focus the
+// form chooses reaches the backend through TControlPeer::SetFocus, with its
+// reason, so the toolkit can show its focus cues; a backend asks TCustomForm::NextTabStop when the toolkit itself
 // wants to move the focus (a window activated with nothing focused, say).
 #pragma once
 
