@@ -187,8 +187,10 @@ class Keyboard(webpage.BrowserCase):
         self.assertEqual(round_trip(True), "bnClick")
         # The close button is a button of the page: Enter presses it, not
         # the window's default button.
-        while p.focused_or_tag() != "close":
-            p.key("Tab", shift=True)
+        for _ in range(3):
+            if p.focused_or_tag() != "close":
+                p.key("Tab", shift=True)
+        self.assertEqual(p.focused_or_tag(), "close")
         p.key("Enter")
         p.wait_for_box()
         p.answer_box("Нет")
