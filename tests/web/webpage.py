@@ -92,8 +92,10 @@ class Site:
         self.server.server_close()
 
 
-def browser(width=1024, height=768, phone=None):
-    """Headless chromium; phone=(width, height) emulates a phone's viewport."""
+def browser(width=1024, height=768, phone=None, fonts=None):
+    """Headless chromium; phone=(width, height) emulates a touch screen's
+    viewport; fonts sets the reader's font sizes, as chromium's preferences
+    name them ({"default_font_size": 32, "minimum_font_size": 20})."""
     o = webdriver.ChromeOptions()
     o.binary_location = os.environ.get("RUDENESS_CHROMIUM", "/usr/bin/chromium")
     for a in ("--headless=new", "--no-sandbox", "--disable-gpu", "--window-size=%d,%d" % (width, height),
@@ -102,6 +104,8 @@ def browser(width=1024, height=768, phone=None):
     if phone:
         o.add_experimental_option("mobileEmulation", {
             "deviceMetrics": {"width": phone[0], "height": phone[1], "pixelRatio": 2, "touch": True}})
+    if fonts:
+        o.add_experimental_option("prefs", {"webkit": {"webprefs": fonts}})
     o.set_capability("goog:loggingPrefs", {"browser": "ALL"})
     return webdriver.Chrome(service=Service(os.environ.get("RUDENESS_CHROMEDRIVER", "/usr/bin/chromedriver")),
                             options=o)
@@ -125,8 +129,11 @@ class Page:
 
     # -- waiting ---------------------------------------------------------
     def settle(self):
-        """Lets the program handle what is queued and run its idle processing."""
-        self.d.execute_async_script("var done = arguments[0]; setTimeout(function() { setTimeout(done, 0); }, 0);")
+        """Lets the program handle what is queued and run its idle
+        processing, and the page draw a frame (where it looks again at the
+        layout, once the texts are fitted)."""
+        self.d.execute_async_script("var done = arguments[0]; requestAnimationFrame(function() {"
+                                    " setTimeout(function() { setTimeout(done, 0); }, 0); });")
 
     def wait_for(self, condition, timeout=10, what="condition"):
         wait_for(condition, timeout, what)
