@@ -49,7 +49,18 @@ TBytes ToCp1251(const std::string& utf8, const std::string& where, bool countLin
         const std::size_t start = pos;
         const auto cp = platform::cp1251::NextUtf8(utf8, pos);
         const std::string at = countLines ? where + " line " + std::to_string(line) : where;
-        if (!cp) throw TError(at + ": not UTF-8");
+        if (!cp) {
+            // Name the bytes, the first and the continuation bytes after it:
+            // a malformed sequence shows as nothing useful on a terminal.
+            static constexpr char kHex[] = "0123456789ABCDEF";
+            std::string bytes;
+            for (std::size_t i = start; i < utf8.size() && i < start + 4; ++i) {
+                const auto b = static_cast<unsigned char>(utf8[i]);
+                if (i > start && (b & 0xC0) != 0x80) break;
+                bytes += std::string(i > start ? " " : "") + kHex[b >> 4] + kHex[b & 15];
+            }
+            throw TError(at + ": not UTF-8 (bytes " + bytes + ")");
+        }
         const auto b = platform::cp1251::FromUnicode(*cp);
         if (!b)
             throw TError(at + ": '" + utf8.substr(start, pos - start) + "' cannot be encoded in code page 1251");
