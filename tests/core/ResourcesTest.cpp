@@ -26,6 +26,7 @@ TEST(Resources, DescriptionsHoldTheirTextsBytesAndNothingElse) {
         const AnsiString text = stream.ReadAll();
         std::string source = SourceFile("descriptions/rank" + std::to_string(n) + ".txt");
         if (!source.empty() && source.back() == '\n') source.pop_back();
+        for (std::size_t at; (at = source.find("&nbsp;")) != std::string::npos;) source.replace(at, 6, "\u00A0");
         EXPECT_EQ(text, cp1251::FromUtf8(source));
         EXPECT_EQ(text.find_first_of("\r\n"), std::string::npos);
         EXPECT_NEAR(double(text.size()), expectedLength[n - 1], expectedLength[n - 1] * 0.10);

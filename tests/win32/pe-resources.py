@@ -53,7 +53,7 @@ def extract(exe, type_, name, lang):
 
 
 def text_file(path):
-    text = path.read_text(encoding="utf-8")
+    text = path.read_text(encoding="utf-8").replace("&nbsp;", "\u00a0")
     return text[:-1] if text.endswith("\n") else text
 
 
@@ -84,7 +84,7 @@ def main():
         if "=" in line and not line.startswith("#"):
             name, text = (part.strip() for part in line.split("=", 1))
             if name.split()[1:] != ["page"]:
-                wanted[name.split()[0]] = text
+                wanted[name.split()[0]] = text.replace("&nbsp;", "\u00a0")
     check(len(wanted) == 10 and set(ids) == set(wanted), f"strings {sorted(ids)} against {sorted(wanted)}")
     # The window's strings in the first block, the platform's at the top.
     check(sorted(e[1] for e in strings) == [1, 4096] and all(e[2] == 0 for e in strings),

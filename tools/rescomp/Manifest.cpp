@@ -70,6 +70,15 @@ TBytes ToCp1251(const std::string& utf8, const std::string& where, bool countLin
     return out;
 }
 
+// The texts and strings spell a non-breaking space "&nbsp;", so that a
+// reader of the source sees it; the program gets the character itself.
+std::string NonBreakingSpaces(std::string text) {
+    static constexpr std::string_view kName = "&nbsp;", kChar = "\u00A0";
+    for (std::size_t at = 0; (at = text.find(kName, at)) != std::string::npos; at += kChar.size())
+        text.replace(at, kName.size(), kChar);
+    return text;
+}
+
 std::uint16_t Number(const std::string& s, const std::string& where) {
     try {
         std::size_t used = 0;
@@ -119,7 +128,7 @@ void ReadStrings(TModule& module, const std::string& text, const std::string& wh
         if (!rest.empty()) throw TError(at + ": expected Name = text, Name number = text or Name page = text");
         s.PageOnly = number == "page";
         s.Id = s.PageOnly ? 0 : number.empty() ? FreeStringId(module) : Number(number, at);
-        s.Utf8 = trim(line.substr(eq + 1));
+        s.Utf8 = NonBreakingSpaces(trim(line.substr(eq + 1)));
         ToCp1251(s.Utf8, at, false);  // the same check as every other text
         s.Text = Utf8ToUtf16(s.Utf8, at);
         if (s.Name.empty() || s.Text.empty()) throw TError(at + ": a string needs a name and a text");
@@ -190,6 +199,7 @@ TModule ReadManifest(const fs::path& manifest) {
                 if (!text.empty() && text.back() == '\n') text.pop_back();
                 if (text.find_first_of("\r\n") != std::string::npos)
                     throw TError(where + ": a line break inside the text");
+                text = NonBreakingSpaces(std::move(text));
             }
             TResource r;
             r.Type = platform::RT_RCDATA;
