@@ -4,6 +4,7 @@
 #include <sstream>
 
 #include "ResourceStrings.h"
+#include "platform/Consts.h"
 #include "platform/Icons.h"
 #include "platform/Resources.h"
 
@@ -44,6 +45,25 @@ TEST(Resources, StringsLoadByName) {
     for (const auto& [rec, text] : strings) EXPECT_EQ(LoadResString(rec), text);
     const TResStringRec missing{999};
     EXPECT_THROW(LoadResString(&missing), EResNotFound);
+}
+
+// The layer's own words at the numbers it looks them up by, where its
+// backend loads them; the Win32 backend leaves them to the system's box and
+// frame, and its module goes without them.
+TEST(Resources, TheLayersWordsAreThereWhereTheBackendLoadsThem) {
+    const std::pair<const TResStringRec*, std::string_view> words[] = {
+        {&platform::SMsgDlgYes, "&Да"_cp1251},        {&platform::SMsgDlgNo, "&Нет"_cp1251},
+        {&platform::SMsgDlgOK, "ОК"_cp1251},          {&platform::SCloseButton, "Закрыть"_cp1251},
+        {&platform::SProgramEnded, "Тест окончен."_cp1251},
+    };
+    for (const auto& [rec, text] : words) {
+        SCOPED_TRACE(rec->Identifier);
+#ifdef _WIN32
+        EXPECT_THROW(LoadResString(rec), EResNotFound);
+#else
+        EXPECT_EQ(LoadResString(rec), text);
+#endif
+    }
 }
 
 TEST(Resources, MissingResourceIsNamedInTheError) {

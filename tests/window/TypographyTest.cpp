@@ -5,6 +5,7 @@
 
 #include "EveryText.h"
 #include "ResourceStrings.h"
+#include "platform/Consts.h"
 #include "platform/SysUtils.h"
 
 using namespace platform;
@@ -80,8 +81,9 @@ TEST_F(TypographyTest, EveryTextOnScreenKeepsItsNonBreakingSpaces) {
 TEST(Typography, EveryResourceStringKeepsItsNonBreakingSpaces) {
     for (const TResStringRec* s : {&SConfirmTitle, &SConfirmAbort, &SStartCaption, &SAnswerCaption, &SExitCaption})
         ExpectTight("string " + std::to_string(s->Identifier), LoadResString(s));
-    // The layer's own words, where the build carries them.
-    for (const TResStringRec* s : {&SMsgDlgYes, &SMsgDlgNo, &SMsgDlgOK, &SCloseButton, &SProgramEnded}) try {
+    // The layer's own words, where the backend loads them.
+    for (const TResStringRec* s : {&platform::SMsgDlgYes, &platform::SMsgDlgNo, &platform::SMsgDlgOK,
+                                   &platform::SCloseButton, &platform::SProgramEnded}) try {
             ExpectTight("string " + std::to_string(s->Identifier), LoadResString(s));
         } catch (const EResNotFound&) {
         }

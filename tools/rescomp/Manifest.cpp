@@ -248,4 +248,11 @@ TModule ReadManifest(const fs::path& manifest) {
     return module;
 }
 
+bool OmitString(TModule& module, const std::string& name) {
+    if (!std::erase_if(module.Strings, [&](const TString& s) { return s.Name == name; })) return false;
+    std::erase_if(module.Resources, [](const TResource& r) { return r.Type == platform::RT_STRING; });
+    AddStringBlocks(module);
+    return true;
+}
+
 }  // namespace rescomp

@@ -9,9 +9,10 @@
 // 128 pixels painted from it and the drawing itself as DIR/<GROUP>.svg.
 // --page writes the web page from its template, each @Name@ in it replaced
 // by that resource string's text. --depfile writes, in make's syntax, the
-// files that the outputs were made from. --omit leaves one resource out, --replace takes
-// one resource's bytes from FILE as they stand: for tests of a module that
-// lacks a resource or carries a damaged one.
+// files that the outputs were made from. --omit leaves one resource out, or
+// as STRING:SName one resource string: what a backend never loads, or for
+// tests of a module that lacks one. --replace takes one resource's bytes from
+// FILE as they stand, for tests of a module that carries a damaged one.
 #include <algorithm>
 #include <cctype>
 #include <cstdint>
@@ -181,6 +182,8 @@ void Omit(TModule& module, const std::string& what) {
     const auto colon = what.find(':');
     if (colon == std::string::npos) throw TError("--omit takes TYPE:NAME");
     const std::string label = what.substr(0, colon) + " " + what.substr(colon + 1);
+    // STRING:SName, one resource string by its name; STRING:4096, a block.
+    if (what.substr(0, colon) == "STRING" && OmitString(module, what.substr(colon + 1))) return;
     const auto before = module.Resources.size();
     std::erase_if(module.Resources, [&](const TResource& r) { return r.Label() == label; });
     if (module.Resources.size() == before) throw TError("--omit: no resource " + label);
