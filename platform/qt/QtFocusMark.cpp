@@ -59,8 +59,6 @@ void DrawOwnFrame(QPainter& painter, QRect rect, QColor colour) {
 
 }  // namespace
 
-QColor FocusMarkColour(const QPalette& palette, QColor ground) { return StandingOut(palette, {ground.rgb()}); }
-
 void DrawFocusFrame(QPainter& painter, const QWidget* widget, const QStyleOptionFocusRect& option) {
     const QStyle* style = widget->style();
     const QColor ground = option.backgroundColor;
@@ -79,7 +77,7 @@ void DrawFocusFrame(QPainter& painter, const QWidget* widget, const QStyleOption
     if (styles >= kFocusMarkContrast)
         style->drawPrimitive(QStyle::PE_FrameFocusRect, &option, &painter, widget);
     else if (option.state & QStyle::State_KeyboardFocusChange)
-        DrawOwnFrame(painter, option.rect, FocusMarkColour(option.palette, ground));
+        DrawOwnFrame(painter, option.rect, StandingOut(option.palette, {ground.rgb()}));
 }
 
 void DrawButtonFocus(QPainter& painter, const QPushButton* button, const QStyleOptionButton& option) {

@@ -28,9 +28,6 @@ void DrawFocusFrame(QPainter& painter, const QWidget* widget, const QStyleOption
 // around its caption that stands out from its face.
 void DrawButtonFocus(QPainter& painter, const QPushButton* button, const QStyleOptionButton& option);
 
-// The colour of a mark of the program's own on this ground.
-QColor FocusMarkColour(const QPalette& palette, QColor ground);
-
 // A push button that shows the keyboard's focus in every style.
 class TFocusMarkedButton final : public QPushButton {
 public:
