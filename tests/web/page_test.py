@@ -273,9 +273,14 @@ class Loading(webpage.BrowserCase):
         # as built; the others come from the program.
         with open(os.path.join(webpage.SITE, "index.html"), encoding="utf-8") as f:
             html = f.read()
-        self.assertIn("<noscript>%s</noscript>" % strings()["SNoScript"], html)
-        self.assertIn(">%s</p>" % strings()["SCannotStart"], html)
+        spelt = {name: text.replace(webpage.NBSP, "&nbsp;") for name, text in strings().items()}
+        self.assertIn("<noscript>%s</noscript>" % spelt["SNoScript"], html)
+        self.assertIn(">%s</p>" % spelt["SCannotStart"], html)
         self.assertNotRegex(html, r"@\w+@")
+        # As every text of the program, a one-letter word keeps to the next
+        # one (the window's texts are the window tests').
+        for name in ("SNoScript", "SCannotStart"):
+            self.assertNotRegex(strings()[name], r"(?<![^\W\d_])[^\W\d_]\.? | [—–]", name)
         p = self.open()
         self.assertEqual(p.d.find_element(webpage.By.CSS_SELECTOR, ".window .close").accessible_name,
                          strings()["SCloseButton"])

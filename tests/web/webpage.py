@@ -23,10 +23,13 @@ SOURCE = os.environ.get("RUDENESS_SOURCE_DIR", os.path.join(os.path.dirname(__fi
 SITE = os.environ.get("RUDENESS_WEB_SITE", os.path.join(SOURCE, "build", "web", "site"))
 # The backend's double-click time: the command waits that long after a page change.
 DOUBLE_CLICK_S = 0.55
+# The non-breaking space, "\u00A0" in the program's literals, "&nbsp;" in its
+# strings file and on the page.
+NBSP = "\u00a0"
 
 
 def _unescape(text):
-    return text.replace('\\"', '"').replace("\\r\\n", "\n")
+    return text.replace('\\"', '"').replace("\\r\\n", "\n").replace("\\u00A0", NBSP)
 
 
 @functools.lru_cache(None)
@@ -55,7 +58,7 @@ def strings():
         for line in f:
             if "=" in line and not line.startswith("#"):
                 name, text = (part.strip() for part in line.split("=", 1))
-                found[name.split()[0]] = text
+                found[name.split()[0]] = text.replace("&nbsp;", NBSP)
     return found
 
 
