@@ -46,6 +46,9 @@ tags=$(printf '%s\n' "$tags" | grep -v '^running with root privileges' || true)
 echo "ok   lintian --pedantic on $(basename "$changes"): no error, no warning"
 
 tests/desktop/deb-hardening.sh "$work/rudeness-test_${debian_version}_amd64.deb" || fail "the binary package's hardening"
+# The control data as deb_control recounts it for cpack's package.
+tests/desktop/deb-control.sh "$work/rudeness-test_${debian_version}_amd64.deb" "$work/$name" ||
+    fail "the binary package's control data, recounted as deb_control does"
 
 # The testbed: made once a week, unpacked afresh for every run.
 release=$(. /etc/os-release && echo "${VERSION_CODENAME:-}")
