@@ -69,7 +69,7 @@ install(CODE "
 
 # Undoes `cmake --install` of this build, wherever it installed.
 add_custom_target(uninstall
-  COMMAND ${CMAKE_COMMAND} -P ${PROJECT_SOURCE_DIR}/cmake/Uninstall.cmake ${PROJECT_BINARY_DIR}/install_manifest.txt
+  COMMAND ${CMAKE_COMMAND} -P ${PROJECT_SOURCE_DIR}/cmake/Uninstall.cmake ${PROJECT_BINARY_DIR}
   COMMENT "Removing what cmake --install installed"
   VERBATIM)
 
