@@ -4,8 +4,9 @@
 set -eu
 what=${1:-test}
 
-# dpkg-dev and file: a release build's hardening flags, and cpack's package.
-run_pkgs="cmake g++ make qt6-base-dev libx11-dev fonts-liberation dpkg-dev file"
+# dpkg-dev and file: a release build's hardening flags, and cpack's package;
+# libxkbcommon-dev: Qt's CMake files look for it (the program does not use it).
+run_pkgs="cmake g++ make qt6-base-dev libx11-dev libxkbcommon-dev fonts-liberation dpkg-dev file"
 # debhelper, build-essential, autopkgtest and mmdebstrap: the Debian source package's build,
 # and its test in a clean testbed;
 # git makes its release tarball.
