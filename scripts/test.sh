@@ -35,7 +35,7 @@ phase() {
         outcome="FAILED (exit $status)"
         failed=$((failed + 1))
     fi
-    summary="$summary$(printf '  %-34s %-18s %s' "$name" "$outcome" "$(minutes $(($(date +%s) - started)))")
+    summary="$summary$(printf '  %-40s %-18s %s' "$name" "$outcome" "$(minutes $(($(date +%s) - started)))")
 "
     [ "$status" -eq 0 ] || { summarise; exit 1; }
 }

@@ -4,36 +4,40 @@
 # file system (4096 bytes each on ext4); dpkg counts each file in whole KiB
 # and each folder, link or other entry as 1 KiB, the package's root and
 # its DEBIAN folder included. The control member is packed again as cpack
-# packs it (md5sums and control, root's, 0644, dated as the package) and
-# takes the old one's place in the ar archive.
+# packs it (its files root's, 0644 or 0755, dated as the package) and takes
+# the old one's place in the ar archive.
 find_program(tar tar REQUIRED)
 find_program(gzip gzip REQUIRED)
 find_program(head head REQUIRED)
 find_program(tail tail REQUIRED)
 find_program(cat cat REQUIRED)
+# cpack's staging folder: the package's tree (its folders), the control
+# files beside it (control, md5sums, any others) and the packed members.
 set(staged ${CPACK_TEMPORARY_DIRECTORY})
-set(members control md5sums control.tar.gz data.tar.gz debian-binary)
+set(members control.tar.gz data.tar.gz debian-binary)
 
 set(kib 2)
+set(control_files)
 file(GLOB top LIST_DIRECTORIES true RELATIVE ${staged} ${staged}/*)
 foreach(entry IN LISTS top)
-  if(entry IN_LIST members)
-    continue()
-  endif()
-  set(entries ${staged}/${entry})
   if(IS_DIRECTORY ${staged}/${entry} AND NOT IS_SYMLINK ${staged}/${entry})
     file(GLOB_RECURSE below LIST_DIRECTORIES true ${staged}/${entry}/*)
-    list(APPEND entries ${below})
-  endif()
-  foreach(path IN LISTS entries)
-    if(IS_SYMLINK ${path} OR IS_DIRECTORY ${path})
-      math(EXPR kib "${kib} + 1")
-    else()
-      file(SIZE ${path} size)
-      math(EXPR kib "${kib} + (${size} + 1023) / 1024")
+    foreach(path IN ITEMS ${staged}/${entry} ${below})
+      if(IS_SYMLINK ${path} OR IS_DIRECTORY ${path})
+        math(EXPR kib "${kib} + 1")
+      else()
+        file(SIZE ${path} size)
+        math(EXPR kib "${kib} + (${size} + 1023) / 1024")
+      endif()
+    endforeach()
+  else()
+    list(FIND members ${entry} member)
+    if(member EQUAL -1)
+      list(APPEND control_files ./${entry})
     endif()
-  endforeach()
+  endif()
 endforeach()
+list(SORT control_files)
 
 file(READ ${staged}/control control)
 string(REGEX REPLACE "\nInstalled-Size: [0-9]+\n" "\nInstalled-Size: ${kib}\n" fixed "${control}")
@@ -50,8 +54,8 @@ endif()
 set(work ${CPACK_TOPLEVEL_DIRECTORY}/installed-size)
 file(REMOVE_RECURSE ${work})
 file(MAKE_DIRECTORY ${work})
-execute_process(COMMAND ${tar} --format=gnu --owner=root:0 --group=root:0 --mode=0644 --mtime=@${date}
-                               -cf - ./md5sums ./control
+execute_process(COMMAND ${tar} --format=gnu --owner=root:0 --group=root:0 --mode=u=rwX,go=rX --mtime=@${date}
+                               -cf - ${control_files}
                 COMMAND ${gzip} -9n
                 WORKING_DIRECTORY ${staged}
                 OUTPUT_FILE ${work}/control.tar.gz
