@@ -8,7 +8,7 @@
 #   deb-control.sh DEB SOURCE_DIR
 set -eu
 deb=$1
-source=$2
+source=$(cd "$2" && pwd)
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 fail() { echo "FAIL: $*"; exit 1; }
