@@ -109,6 +109,7 @@ protected:
         if (what == "answer 2") return w.laAnswer2->Caption();
         if (what == "answer 3") return w.laAnswer3->Caption();
         if (what == "button") return w.bnClick->AccessibleName();
+        if (what == "window") return w.AccessibleName();
         if (what == "title") return w.laFrontTitle->Caption();
         if (what == "introduction") return w.laText->Caption();
         if (what == "rank") return w.laFrontRank->Caption();
@@ -196,6 +197,21 @@ TEST_F(Speech, TheMousePassHearsTheQuestionAsTheFocusEntersTheGroup) {
     steps.push_back({"question 6, click on the button", Click(form->bnClick), {"button", "rank", "description"}});
     Run(steps);
     EXPECT_EQ(form->nbMain->PageIndex(), 2);
+}
+
+// With the focus on the window itself nothing reads a new page but the
+// page's own texts, which the form carries.
+TEST_F(Speech, TheWindowItselfCarriesThePagesTexts) {
+    Step(Press(TKeyCode::Enter));
+    Step(Space());
+    Run({{"the focus on the window", [this] { form->FocusArrived(*form); }, {"window"}},
+         {"the accelerator", [this] {
+              TKeyPress key = Key(TKeyCode::Char);
+              key.Alt = true;
+              key.Char = "О"_cp1251[0];
+              form->KeyDown(*form, key);
+          }, {"question"}}});
+    EXPECT_EQ(form->Speech().PageText(), form->laQuestion->Caption());
 }
 
 // How the group was entered, for the backends whose reader needs help

@@ -17,6 +17,26 @@ bool SameGroup(const TControl* a, const TControl* b) {
     return dynamic_cast<const TRadioButton*>(a) && dynamic_cast<const TRadioButton*>(b) && a->Parent() == b->Parent();
 }
 
+// The labels that speak for a page: not a shadow, not the name of one
+// control, but a heading, a description or a group's name.
+void AddPageText(const TControl& control, AnsiString& text) {
+    if (!control.Visible()) return;
+    if (const auto* label = dynamic_cast<const TLabel*>(&control)) {
+        if (!label->ShadowOf() && !label->FocusControl() && !label->Caption().empty() &&
+            (label->IsHeading() || label->Describes() || label->LabelsGroupOf()))
+            text += (text.empty() ? "" : "\r\n") + label->Caption();
+        return;
+    }
+    if (const auto* parent = dynamic_cast<const TWinControl*>(&control))
+        for (int i = 0; i < parent->ControlCount(); ++i) AddPageText(*parent->Controls(i), text);
+}
+
+// The form itself, or a container: it has no reading of its own, the
+// page's texts speak for it.
+bool CarriesPage(const TWinControl* control) {
+    return control && !control->IsTabStop() && !dynamic_cast<const TRadioButton*>(control);
+}
+
 }  // namespace
 
 void TSpeech::Tell(TAnnouncement announcement) {
@@ -24,9 +44,16 @@ void TSpeech::Tell(TAnnouncement announcement) {
     if (TControlPeer* peer = announcement.Carrier->Peer()) peer->Announce(announcement);
 }
 
+AnsiString TSpeech::PageText() const {
+    AnsiString text;
+    AddPageText(FForm, text);
+    return text;
+}
+
 void TSpeech::Heard() {
     FHeardName = FFocus ? FFocus->AccessibleName() : AnsiString();
     FHeardDescription = FFocus ? FFocus->AccessibleDescription() : AnsiString();
+    FHeardPage = CarriesPage(FFocus) ? PageText() : AnsiString();
     const TLabel* group = GroupOf(FFocus);
     FHeardGroup = group ? group->Caption() : AnsiString();
 }
@@ -79,6 +106,13 @@ void TSpeech::Idle() {
         FNamingGroup = FNamingFrom = FFocus;
         Heard();
         Tell({TAnnouncement::TKind::NameGroup, FFocus, group->Caption(), FFocus});
+        return;
+    }
+    if (CarriesPage(FFocus)) {
+        const AnsiString page = PageText();
+        if (page == FHeardPage) return;
+        Heard();
+        Tell({TAnnouncement::TKind::Read, FFocus, page, FFocus});
         return;
     }
     const AnsiString name = FFocus->AccessibleName(), description = FFocus->AccessibleDescription();

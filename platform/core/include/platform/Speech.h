@@ -10,6 +10,9 @@
 // - the focused control read again when its name or description changes
 //   while the focus stays on it: the button that showed a new page reads
 //   that page's text, an answer the new answer in its place;
+// - with the focus on the form itself (nothing else could take it), the
+//   texts of the page when they change: its headings, the labels that
+//   describe a control or name a group (PageText);
 // - nothing twice: what the focus reads as it arrives is not announced
 //   again, and a control read with its group's name is not read again.
 // The decisions of a step go out as it ends: a focus arrives at once (the
@@ -71,6 +74,9 @@ public:
     // the last NameGroup, until the focus moves on without one.
     TWinControl* NamingGroup() const { return FNamingGroup; }
 
+    // The texts on screen that speak for the form's page, one a line.
+    AnsiString PageText() const;
+
     // Where announcements go besides the carrier's peer (tests).
     std::function<void(const TAnnouncement&)> OnAnnounce;
 
@@ -85,7 +91,7 @@ private:
     int FBoxes = 0;         // boxes up, nested
     bool FArrived = false;  // the focus arrived in this step
     // What the listener last heard of the focus and of its group.
-    AnsiString FHeardName, FHeardDescription, FHeardGroup;
+    AnsiString FHeardName, FHeardDescription, FHeardGroup, FHeardPage;
 };
 
 }  // namespace platform
