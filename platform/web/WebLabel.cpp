@@ -10,14 +10,12 @@
 //   control's element, so a click on the text reaches the control and the
 //   text is read once, as the control's name.
 // - A label that labels a radio group names the group.
-// - The headings and the labels that describe a control are what a change
-//   of page announces.
 #include <algorithm>
 #include <cstdlib>
 #include <vector>
 
 #include "WebApi.h"
-#include "WebForm.h"
+#include "WebPeer.h"
 #include "WebText.h"
 #include "platform/StdCtrls.h"
 
@@ -31,15 +29,10 @@ const char* TagOf(const TLabel& label) {
     return "div";
 }
 
-bool Announces(const TLabel& label) {
-    return !label.ShadowOf() && !label.FocusControl() &&
-           (label.IsHeading() || label.Describes() || label.LabelsGroupOf());
-}
-
 class TLabelPeer final : public TWebPeer {
 public:
     explicit TLabelPeer(TLabel& label)
-        : TWebPeer(label, TagOf(label), Announces(label) ? "label announces" : "label"), FLabel(label),
+        : TWebPeer(label, TagOf(label), "label"), FLabel(label),
           FText(web_create("span", "text", Element(), this)) {
         if (!label.Name().empty()) SetAttribute("id", cp1251::ToUtf8(label.Name()));
         if (label.ShadowOf()) {
@@ -87,8 +80,6 @@ protected:
                 // relation Orca read the question before with this one.
                 if (FGroup) web_set_attr(FGroup, "aria-label", ToUtf8Lines(FLabel.Caption()).c_str());
                 Remeasure();
-                if (Announces(FLabel) && FLabel.VisibleWithParents())
-                    if (TWebFormPeer* form = TWebFormPeer::Of(FLabel)) form->Announce();
                 break;
             case TChange::TextPlacement:
                 SetAttribute("data-align", FLabel.Alignment() == TAlignment::taCenter ? "center" : "left");

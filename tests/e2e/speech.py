@@ -7,7 +7,9 @@
 #   button", "click answer N", or one of the pass's own ("box KEYS": the
 #   close button, reached as a screen reader user reaches it, and the box
 #   answered with KEYS; "browse mode", "focus mode");
-# - heard: what Orca must say after it, each once, in this order;
+# - heard: what Orca must say after it, each once, in this order; one
+#   marked "~" once, anywhere in the step (where the backends' readers
+#   take the parts of one announcement in another order);
 # - never: what it must not say;
 # - where: "all", "desktop" or "web": the steps only one of them has.
 # The texts are named by their place in the window; each pass reads them
@@ -58,7 +60,10 @@ KEYBOARD = [
     ("question 6, Down to the first", "key Down", ARROW, ["question", "other answers"], "all"),
     ("question 6, Tab", "key Tab", ["button"], ["question"], "all"),
     # The result with the focus left on the button that showed it.
-    ("question 6, Space on the button", "key space", ["button"] + RESULT, ["question"], "all"),
+    # Orca reads the button's new description as chromium tells of it, and
+    # its new name from the live region, after it; on the desktop the
+    # button whole.
+    ("question 6, Space on the button", "key space", RESULT + ["~button"], ["question"], "all"),
 ]
 
 MOUSE = [
@@ -107,8 +112,12 @@ def judge(name, said, heard, never, text):
 
     last = -1
     for what in heard:
+        anywhere = what.startswith("~")
+        what = what.lstrip("~")
         n = count(what)
         check(n == 1, "%s: %s heard once (%d times)" % (name, what, n))
+        if anywhere:
+            continue
         check(at(what) >= last, "%s: %s in its place, after %s" % (name, what, " and ".join(heard[:heard.index(what)]) or "nothing"))
         last = max(last, at(what))
     for what in never:
