@@ -9,7 +9,8 @@
 // - A label that names a caption-less control is a <label> holding that
 //   control's element, so a click on the text reaches the control and the
 //   text is read once, as the control's name.
-// - A label that labels a radio group names the group.
+// - A label that labels a radio group is the legend of the group's
+//   fieldset (its parent, a page), which names it.
 #include <algorithm>
 #include <cstdlib>
 #include <vector>
@@ -25,6 +26,7 @@ namespace {
 
 const char* TagOf(const TLabel& label) {
     if (label.IsHeading()) return "h2";
+    if (label.LabelsGroupOf()) return "legend";
     if (label.FocusControl()) return "label";
     return "div";
 }
@@ -40,10 +42,8 @@ public:
             SetAttribute("data-shadow", "true");
         }
         if (TRadioButton* group = label.LabelsGroupOf())
-            if ((FGroup = ElementOf(group->Parent() ? group->Parent() : label.Parent()))) {
-                web_set_attr(FGroup, "role", "radiogroup");
-                web_set_attr(FGroup, "data-question", cp1251::ToUtf8(label.Name()).c_str());
-            }
+            if (const int fieldset = ElementOf(group->Parent() ? group->Parent() : label.Parent()))
+                web_set_attr(fieldset, "role", "radiogroup");
         SyncAll();
         if (TWebPeer* peer = Of(label.FocusControl())) Hold(*peer);
     }
@@ -76,9 +76,6 @@ protected:
         switch (what) {
             case TChange::Caption:
                 web_set_text(FText, ToUtf8Lines(FLabel.Caption()).c_str());
-                // The group's name is the text itself: through a labelled-by
-                // relation Orca read the question before with this one.
-                if (FGroup) web_set_attr(FGroup, "aria-label", ToUtf8Lines(FLabel.Caption()).c_str());
                 Remeasure();
                 break;
             case TChange::TextPlacement:
@@ -135,7 +132,6 @@ private:
     }
 
     TLabel& FLabel;
-    int FGroup = 0;  // the group of radio buttons it names
     int FText;
     int FOwnFit = 0;  // 0 until measured
     bool FFitPending = true;

@@ -17,6 +17,7 @@ var webLibrary = {
     via: null,       // the element it goes through
     later: null,     // the control the focus goes to once the step is over
     described: [],   // the elements whose description changed in this step
+    born: [],        // the elements made in this step, which change nothing yet
     enteringTimer: 0,
     enteringFallback: 0,
 
@@ -152,6 +153,7 @@ var webLibrary = {
     var id = WebDom.nodes.length;
     WebDom.nodes.push(el);
     el.webId = id;
+    WebDom.born.push(el);
     (parent ? WebDom.node(parent) : document.getElementById('desktop') || document.body).appendChild(el);
     return id;
   },
@@ -184,14 +186,14 @@ var webLibrary = {
   web_set_attr: function(id, name, value) {
     var el = WebDom.node(id), n = UTF8ToString(name), v = UTF8ToString(value);
     if (!el) return;
-    if (n === 'aria-description' && el.getAttribute(n) !== v) WebDom.described.push(el);
+    if (n === 'aria-description' && el.getAttribute(n) !== v && WebDom.born.indexOf(el) < 0) WebDom.described.push(el);
     el.setAttribute(n, v);
   },
 
   web_remove_attr: function(id, name) {
     var el = WebDom.node(id), n = UTF8ToString(name);
     if (!el) return;
-    if (n === 'aria-description' && el.hasAttribute(n)) WebDom.described.push(el);
+    if (n === 'aria-description' && el.hasAttribute(n) && WebDom.born.indexOf(el) < 0) WebDom.described.push(el);
     el.removeAttribute(n);
   },
 
@@ -219,6 +221,7 @@ var webLibrary = {
     var el = WebDom.later, described = WebDom.described;
     WebDom.later = null;
     WebDom.described = [];
+    WebDom.born = [];
     if (!el || WebDom.entering === el || !el.isConnected) return;
     if (described.indexOf(el) >= 0) WebDom.enterGroup(null, el);
     else el.focus();

@@ -29,7 +29,7 @@ var webKeys = {
         // A key while the focus is on its way to an answer is the answer's.
         var from = e.target, answer = WebDom.entering;
         WebDom.entered();
-        if (answer && from === WebDom.via) from = answer;
+        if (answer && from === WebDom.groupOf(answer)) from = answer;
         var code = WebKeys.keyCode(e);
         // Space chooses it, as it would have had the answer had the key.
         if (from === answer && code === 32 && !e.altKey && !e.ctrlKey && !e.metaKey) {

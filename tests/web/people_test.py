@@ -113,7 +113,7 @@ class Audit(webpage.BrowserCase):
     def test_each_text_is_announced_once(self):
         p = self.open()
         live = "return document.querySelector('[aria-live=polite]').textContent"
-        group = "return document.querySelector('[role=radiogroup]').getAttribute('aria-label')"
+        group = "return document.querySelector('fieldset[role=radiogroup] > legend').textContent"
         self.assertEqual(p.d.execute_script(live), "")
         # The focus comes to the first answer: the question is read as the
         # name of its group, and the live region keeps quiet.
@@ -129,14 +129,15 @@ class Audit(webpage.BrowserCase):
         self.assertEqual(p.d.execute_script(group), p.text("laQuestion"))
         self.assertEqual(p.d.execute_script(live), p.text("laQuestion"))
         # The result with the focus on the button, whose description reads
-        # the page: the region keeps quiet again.
+        # the page as the browser tells of it: the region says the rest,
+        # the button's new name.
         time.sleep(webpage.DOUBLE_CLICK_S)
         p.answer_all([0] * 5)
         self.assertEqual(p.focused(), "bnClick")
         described = p.el("bnClick").get_attribute("aria-description")
         self.assertIn(p.text("laFrontRank"), described)
         self.assertIn(p.text("laRankText"), described)
-        self.assertEqual(p.d.execute_script(live), "")
+        self.assertEqual(p.d.execute_script(live), p.el("bnClick").text)
 
 
 class Fitting(webpage.BrowserCase):
