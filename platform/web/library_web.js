@@ -266,6 +266,17 @@ var webLibrary = {
       if (e.target !== close && e.target !== WebDom.via && e.target !== WebDom.groupOf(e.target) && owner)
         WebDom.post(5, owner.webId, 0, 0, 0);
     });
+    // A key while the focus waits to reach a control (no element has it)
+    // is that control's: it gets there at once, and the key with it.
+    document.addEventListener('keydown', function(e) {
+      var to = WebDom.entering;
+      if (!to || WebDom.via || e.target !== document.body) return;
+      WebDom.entered();
+      var copy = new KeyboardEvent('keydown', e);
+      to.dispatchEvent(copy);
+      e.stopPropagation();
+      if (copy.defaultPrevented) e.preventDefault();
+    }, true);
     window.addEventListener('beforeunload', WebDom.beforeUnload);
     // A window made wider or narrower may switch the layout (a phone
     // turned): the texts are fitted again for the other one.
