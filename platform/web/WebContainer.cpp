@@ -1,16 +1,14 @@
 // Notebooks and their pages: plain boxes. The core shows one page and
-// hides the others. A page that holds a group of answers is a fieldset,
-// whose legend is the question (WebLabel.cpp).
+// hides the others.
 #include "WebPeer.h"
 #include "platform/ExtCtrls.h"
-#include "platform/StdCtrls.h"
 
 namespace platform::web {
 
 namespace {
 class TPagePeer final : public TWebPeer {
 public:
-    explicit TPagePeer(TPage& page) : TWebPeer(page, GroupLabelIn(page) ? "fieldset" : "div", "page") { SyncAll(); }
+    explicit TPagePeer(TPage& page) : TWebPeer(page, "div", "page") { SyncAll(); }
 };
 }  // namespace
 

@@ -9,8 +9,10 @@
 // - A label that names a caption-less control is a <label> holding that
 //   control's element, so a click on the text reaches the control and the
 //   text is read once, as the control's name.
-// - A label that labels a radio group is the legend of the group's
-//   fieldset (its parent, a page), which names it.
+// - A label that labels a radio group names the group (its parent, a
+//   page), by the group's aria-label: as a fieldset's legend, chromium
+//   keeps the old question in the group's name beside the new one, and
+//   Orca reads both.
 #include <algorithm>
 #include <cstdlib>
 #include <vector>
@@ -26,7 +28,6 @@ namespace {
 
 const char* TagOf(const TLabel& label) {
     if (label.IsHeading()) return "h2";
-    if (label.LabelsGroupOf()) return "legend";
     if (label.FocusControl()) return "label";
     return "div";
 }
@@ -42,8 +43,8 @@ public:
             SetAttribute("data-shadow", "true");
         }
         if (TRadioButton* group = label.LabelsGroupOf())
-            if (const int fieldset = ElementOf(group->Parent() ? group->Parent() : label.Parent()))
-                web_set_attr(fieldset, "role", "radiogroup");
+            if ((FGroup = ElementOf(group->Parent() ? group->Parent() : label.Parent())))
+                web_set_attr(FGroup, "role", "radiogroup");
         SyncAll();
         if (TWebPeer* peer = Of(label.FocusControl())) Hold(*peer);
     }
@@ -76,6 +77,7 @@ protected:
         switch (what) {
             case TChange::Caption:
                 web_set_text(FText, ToUtf8Lines(FLabel.Caption()).c_str());
+                if (FGroup) web_set_attr(FGroup, "aria-label", ToUtf8Lines(FLabel.Caption()).c_str());
                 Remeasure();
                 break;
             case TChange::TextPlacement:
@@ -132,6 +134,7 @@ private:
     }
 
     TLabel& FLabel;
+    int FGroup = 0;  // the group of radio buttons it names
     int FText;
     int FOwnFit = 0;  // 0 until measured
     bool FFitPending = true;

@@ -96,8 +96,15 @@ def radios():
 
 
 def question_text():
+    """The question as the page shows it: the first text in the group of
+    answers (its legend), which the group's name must say too."""
     groups = [g for g in shown(pyatspi.ROLE_PANEL) if g.name]
-    return groups[0].name if len(groups) == 1 else None
+    if len(groups) != 1:
+        return None
+    shown_text = next((t.name for t in walk(groups[0]) if t.getRole() == pyatspi.ROLE_STATIC and t.name), None)
+    if shown_text is not None and " ".join(groups[0].name.split()) != " ".join(shown_text.split()):
+        check(False, "the group is named by the question on screen (%r, not %r)" % (shown_text[:40], groups[0].name[:40]))
+    return shown_text
 
 
 def focused():
@@ -197,6 +204,9 @@ def start_browser(name):
         return subprocess.Popen(args, stdout=out, stderr=subprocess.STDOUT)
 
 
+asked = [None]  # the questions heard as they appeared
+
+
 def run(table):
     for name, action, heard_, never, _ in steps(table, "web"):
         kind, _, what = action.partition(" ")
@@ -207,6 +217,12 @@ def run(table):
         else:
             said = log.step(name, key(what))
         judge(name, said, heard_, never, text(name))
+        if "not chosen" in heard_:
+            # A new question: the page's tree has the new one, not the last.
+            now = question_text()
+            check(now != asked[-1], "%s: a question not asked before (%r)" % (name, (now or "")[:40]))
+            check(not asked[-1] or says(said, asked[-1]) == 0, "%s: the last question not heard again" % name)
+            asked.append(now)
         if "not chosen" in heard_ or "rank" in heard_:
             time.sleep(PAGE_SETTLES)
 
@@ -255,7 +271,9 @@ def browse_pass():
     log.step("Enter on Старт", key("Return"))
     time.sleep(PAGE_SETTLES)
     for n in range(1, 6):
+        before = question_text()
         log.step("question %d, Space and Enter" % n, key("space", "Return"))
+        check(question_text() != before, "question %d, Space and Enter: the next question" % n)
         time.sleep(PAGE_SETTLES)
     run(BROWSE)
 

@@ -113,7 +113,7 @@ class Audit(webpage.BrowserCase):
     def test_each_text_is_announced_once(self):
         p = self.open()
         live = "return document.querySelector('[aria-live=polite]').textContent"
-        group = "return document.querySelector('fieldset[role=radiogroup] > legend').textContent"
+        group = "return document.querySelector('[role=radiogroup]').getAttribute('aria-label')"
         self.assertEqual(p.d.execute_script(live), "")
         # The focus comes to the first answer: the question is read as the
         # name of its group, and the live region keeps quiet.
