@@ -109,8 +109,9 @@ class Keyboard(webpage.BrowserCase):
         self.assertEqual((p.focused(), p.checked()), ("rbAnswer3", [False, False, True]))
         p.key("Tab")
         self.assertEqual(p.focused(), "bnClick")
+        # Back into the group: through the group, for screen readers.
         p.key("Tab", shift=True)
-        self.assertEqual(p.focused(), "rbAnswer3")
+        p.wait_for(lambda: p.focused() == "rbAnswer3", 2, "the focus on the chosen answer")
         p.key("Enter")
         self.assertEqual(p.question_on_screen(), 1)
         # At once, while the focus goes through the group to the first
