@@ -39,13 +39,13 @@ char Typed(const QKeyEvent& event) {
     return cp && byte ? static_cast<char>(*byte) : 0;
 }
 
-TKeyPress Translate(const QKeyEvent& event) {
+TKeyPress Translate(const QKeyEvent& event, bool repeat) {
     TKeyPress press;
     press.Key = KeyCode(event.key());
     press.Shift = event.key() == Qt::Key_Backtab || (event.modifiers() & Qt::ShiftModifier);
     press.Ctrl = event.modifiers() & Qt::ControlModifier;
     press.Alt = event.modifiers() & Qt::AltModifier;
-    press.Repeat = event.isAutoRepeat();
+    press.Repeat = repeat;
     if (press.Key == TKeyCode::Other && press.Alt) {
         press.Char = Typed(event);
         if (press.Char) press.Key = TKeyCode::Char;
@@ -59,16 +59,38 @@ public:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::KeyRelease) {
+            const auto& release = *static_cast<QKeyEvent*>(event);
+            FReleasedKey = release.nativeScanCode();
+            FReleasedAt = release.timestamp();
+            return false;
+        }
         if (event->type() != QEvent::KeyPress) return false;
         // A key the control leaves travels on to its parents, and the form
         // is asked again: what it left for the control it leaves for them.
         TControl* control = TQtPeer::ControlOf(qobject_cast<QWidget*>(watched));
         TCustomForm* form = control ? GetParentForm(*control) : nullptr;
         if (!form) return false;
-        const TKeyPress press = Translate(*static_cast<QKeyEvent*>(event));
+        const auto& key = *static_cast<QKeyEvent*>(event);
+        const TKeyPress press = Translate(key, key.isAutoRepeat() || RepeatedByServer(key));
         return press.Key != TKeyCode::Other && form->KeyDown(*control, press);
     }
 
+private:
+    // An X server sends the auto-repeat of a held key as its release and a
+    // new press, both at the same server time. Qt pairs them only when the
+    // press has reached its queue by the time it reads the release; on a
+    // busy machine it may not have, and the two arrive as a release and a
+    // fresh press. However late they are read, their time tells: a key
+    // pressed in the very millisecond it was released never went up. (A
+    // synthetic event has no scan code, and a person needs longer.)
+    bool RepeatedByServer(const QKeyEvent& press) const {
+        return press.nativeScanCode() != 0 && press.nativeScanCode() == FReleasedKey &&
+               press.timestamp() == FReleasedAt;
+    }
+
+    quint32 FReleasedKey = 0;
+    quint64 FReleasedAt = 0;
 };
 
 }  // namespace
