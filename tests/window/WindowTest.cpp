@@ -179,6 +179,8 @@ const TEcho kEchoes[] = {
     {"enter_held_down", [](WindowFixture& f) { f.driver->HoldKey(TKey::Enter, 5, kDoubleClickTime / 2); }},
 };
 
+void PrintTo(const TEcho& echo, std::ostream* out) { *out << echo.Name; }
+
 class CommandEcho : public WindowFixture, public ::testing::WithParamInterface<TEcho> {};
 
 TEST_P(CommandEcho, DoesNotEndTheProgramBeforeTheResultCanBeRead) {
@@ -271,6 +273,11 @@ struct TCloseCase {
     bool Asks;
     bool Closes;
 };
+
+void PrintTo(const TCloseCase& c, std::ostream* out) {
+    *out << c.Name << " (page " << c.Page << ", answer " << AnswerName(c.Answer) << (c.Asks ? ", asks" : ", does not ask")
+         << (c.Closes ? ", closes)" : ", stays)");
+}
 
 class CloseRequest : public WindowFixture, public ::testing::WithParamInterface<TCloseCase> {};
 
