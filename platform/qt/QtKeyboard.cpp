@@ -5,6 +5,10 @@
 #include <QKeyEvent>
 #include <QPointer>
 #include <QWidget>
+#include <xcb/xcb.h>
+
+#include <cstdlib>
+#include <memory>
 
 #include "QtControlPeer.h"
 #include "platform/Cp1251.h"
@@ -39,13 +43,13 @@ char Typed(const QKeyEvent& event) {
     return cp && byte ? static_cast<char>(*byte) : 0;
 }
 
-TKeyPress Translate(const QKeyEvent& event, bool repeat) {
+TKeyPress Translate(const QKeyEvent& event) {
     TKeyPress press;
     press.Key = KeyCode(event.key());
     press.Shift = event.key() == Qt::Key_Backtab || (event.modifiers() & Qt::ShiftModifier);
     press.Ctrl = event.modifiers() & Qt::ControlModifier;
     press.Alt = event.modifiers() & Qt::AltModifier;
-    press.Repeat = repeat;
+    press.Repeat = event.isAutoRepeat();
     if (press.Key == TKeyCode::Other && press.Alt) {
         press.Char = Typed(event);
         if (press.Char) press.Key = TKeyCode::Char;
@@ -59,11 +63,17 @@ public:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
-        if (event->type() == QEvent::KeyRelease) {
-            const auto& release = *static_cast<QKeyEvent*>(event);
-            FReleasedKey = release.nativeScanCode();
-            FReleasedAt = release.timestamp();
-            return false;
+        if (event->type() != QEvent::KeyPress && event->type() != QEvent::KeyRelease) return false;
+        const auto& key = *static_cast<QKeyEvent*>(event);
+        // A repeat that Qt took for a real release or a fresh press goes on
+        // as the repeat it is, for the controls to treat as they treat any
+        // (a button pressed by Space clicks once, at the key's last release).
+        if (!key.isAutoRepeat() && SentByHeldKey(key)) {
+            QKeyEvent repeat(key.type(), key.key(), key.modifiers(), key.nativeScanCode(), key.nativeVirtualKey(),
+                             key.nativeModifiers(), key.text(), /*autorep=*/true, key.count(), key.device());
+            repeat.setTimestamp(key.timestamp());
+            QCoreApplication::sendEvent(watched, &repeat);
+            return true;
         }
         if (event->type() != QEvent::KeyPress) return false;
         // A key the control leaves travels on to its parents, and the form
@@ -71,8 +81,7 @@ protected:
         TControl* control = TQtPeer::ControlOf(qobject_cast<QWidget*>(watched));
         TCustomForm* form = control ? GetParentForm(*control) : nullptr;
         if (!form) return false;
-        const auto& key = *static_cast<QKeyEvent*>(event);
-        const TKeyPress press = Translate(key, key.isAutoRepeat() || RepeatedByServer(key));
+        const TKeyPress press = Translate(key);
         return press.Key != TKeyCode::Other && form->KeyDown(*control, press);
     }
 
@@ -81,16 +90,39 @@ private:
     // new press, both at the same server time. Qt pairs them only when the
     // press has reached its queue by the time it reads the release; on a
     // busy machine it may not have, and the two arrive as a release and a
-    // fresh press. However late they are read, their time tells: a key
-    // pressed in the very millisecond it was released never went up. (A
-    // synthetic event has no scan code, and a person needs longer.)
-    bool RepeatedByServer(const QKeyEvent& press) const {
-        return press.nativeScanCode() != 0 && press.nativeScanCode() == FReleasedKey &&
-               press.timestamp() == FReleasedAt;
+    // fresh press. However late they are read, they tell: a release while
+    // the server still holds the key down is a repeat's, and so is the press
+    // after it, or one in the very millisecond of the key's release. (A
+    // synthetic event has no scan code; a copy the accessibility bridge
+    // passes on later has no time.)
+    bool SentByHeldKey(const QKeyEvent& key) {
+        const quint32 code = key.nativeScanCode();
+        if (code == 0) return false;
+        if (key.type() == QEvent::KeyRelease) {
+            FReleasedKey = code;
+            FReleasedAt = key.timestamp();
+            FReleasedHeld = ServerHoldsDown(code);
+            return FReleasedHeld;
+        }
+        const bool repeat =
+            code == FReleasedKey && (FReleasedHeld || (key.timestamp() != 0 && key.timestamp() == FReleasedAt));
+        FReleasedKey = 0;
+        return repeat;
     }
 
-    quint32 FReleasedKey = 0;
+    // On X11 the scan code is the server's key code.
+    static bool ServerHoldsDown(quint32 code) {
+        auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+        xcb_connection_t* connection = x11 ? x11->connection() : nullptr;
+        if (!connection || code > 255) return false;
+        const std::unique_ptr<xcb_query_keymap_reply_t, decltype(&std::free)> keys(
+            xcb_query_keymap_reply(connection, xcb_query_keymap(connection), nullptr), &std::free);
+        return keys && (keys->keys[code / 8] & (1u << (code % 8)));
+    }
+
+    quint32 FReleasedKey = 0;  // the key last released, until the next press
     quint64 FReleasedAt = 0;
+    bool FReleasedHeld = false;
 };
 
 }  // namespace
