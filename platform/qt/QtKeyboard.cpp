@@ -7,6 +7,10 @@
 #include <QKeyEvent>
 #include <QPointer>
 #include <QWidget>
+#include <xcb/xcb.h>
+
+#include <cstdlib>
+#include <memory>
 
 #include "QtControlPeer.h"
 #include "platform/Cp1251.h"
@@ -80,15 +84,66 @@ public:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() != QEvent::KeyPress && event->type() != QEvent::KeyRelease) return false;
+        const auto& key = *static_cast<QKeyEvent*>(event);
+        // A repeat that Qt took for a real release or a fresh press goes on
+        // as the repeat it is, for the controls to treat as they treat any
+        // (a button pressed by Space clicks once, at the key's last release).
+        if (!key.isAutoRepeat() && SentByHeldKey(key)) {
+            QKeyEvent repeat(key.type(), key.key(), key.modifiers(), key.nativeScanCode(), key.nativeVirtualKey(),
+                             key.nativeModifiers(), key.text(), /*autorep=*/true, key.count(), key.device());
+            repeat.setTimestamp(key.timestamp());
+            QCoreApplication::sendEvent(watched, &repeat);
+            return true;
+        }
         if (event->type() != QEvent::KeyPress) return false;
         // A key the control leaves travels on to its parents, and the form
         // is asked again: what it left for the control it leaves for them.
         TControl* control = TQtPeer::ControlOf(qobject_cast<QWidget*>(watched));
         TCustomForm* form = control ? GetParentForm(*control) : nullptr;
         if (!form) return false;
-        const TKeyPress press = Translate(*static_cast<QKeyEvent*>(event));
+        const TKeyPress press = Translate(key);
         return press.Key != TKeyCode::Other && form->KeyDown(*control, press);
     }
+
+private:
+    // An X server sends the auto-repeat of a held key as its release and a
+    // new press, both at the same server time. Qt pairs them only when the
+    // press has reached its queue by the time it reads the release; on a
+    // busy machine it may not have, and the two arrive as a release and a
+    // fresh press. However late they are read, they tell: a release while
+    // the server still holds the key down is a repeat's, and so is the press
+    // after it, or one in the very millisecond of the key's release. (A
+    // synthetic event has no scan code; a copy the accessibility bridge
+    // passes on later has no time.)
+    bool SentByHeldKey(const QKeyEvent& key) {
+        const quint32 code = key.nativeScanCode();
+        if (code == 0) return false;
+        if (key.type() == QEvent::KeyRelease) {
+            FReleasedKey = code;
+            FReleasedAt = key.timestamp();
+            FReleasedHeld = ServerHoldsDown(code);
+            return FReleasedHeld;
+        }
+        const bool repeat =
+            code == FReleasedKey && (FReleasedHeld || (key.timestamp() != 0 && key.timestamp() == FReleasedAt));
+        FReleasedKey = 0;
+        return repeat;
+    }
+
+    // On X11 the scan code is the server's key code.
+    static bool ServerHoldsDown(quint32 code) {
+        auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+        xcb_connection_t* connection = x11 ? x11->connection() : nullptr;
+        if (!connection || code > 255) return false;
+        const std::unique_ptr<xcb_query_keymap_reply_t, decltype(&std::free)> keys(
+            xcb_query_keymap_reply(connection, xcb_query_keymap(connection), nullptr), &std::free);
+        return keys && (keys->keys[code / 8] & (1u << (code % 8)));
+    }
+
+    quint32 FReleasedKey = 0;  // the key last released, until the next press
+    quint64 FReleasedAt = 0;
+    bool FReleasedHeld = false;
 };
 
 // A box's buttons answer to their letters with Alt or without, as Qt's

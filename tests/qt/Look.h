@@ -14,7 +14,9 @@ struct TLook {
     bool Dark;
 };
 
-inline void PrintTo(const TLook& look, std::ostream* out) { *out << look.Name; }
+inline void PrintTo(const TLook& look, std::ostream* out) {
+    *out << look.Name << " (style " << (*look.Style ? look.Style : "Qt's own") << (look.Dark ? ", dark)" : ", light)");
+}
 inline std::string LookName(const ::testing::TestParamInfo<TLook>& info) { return info.param.Name; }
 
 inline const TLook kLooks[] = {

@@ -73,7 +73,10 @@ public:
     virtual bool HasSessionEnd() { return true; }
 
     // Every message box from now on is answered with id (IDYES, IDNO, IDOK)
-    // as soon as it shows, and recorded.
+    // as soon as it shows, and recorded. A box that shows before a test has
+    // prepared an answer fails the test at once, naming its text, and is
+    // answered as Escape would (UnpreparedBox), so that the test goes on to
+    // its end instead of waiting on the box.
     virtual void AnswerMessageBoxes(int id) = 0;
     virtual std::vector<TBoxSeen> TakeBoxesSeen() = 0;
     // When the next box shows, runs action while it is still open (a close
@@ -92,6 +95,11 @@ public:
     virtual int NativeClientHeight(platform::TCustomForm& form) = 0;
     virtual bool NativeResizable(platform::TCustomForm& form) = 0;
 };
+
+// The failure for a box no test prepared an answer for, naming it; and the
+// answer it then gets: No, or its one button.
+std::string UnpreparedBox(const TBoxSeen& box);
+inline int EscapeAnswer(const TBoxSeen& box) { return box.YesNo ? platform::IDNO : platform::IDOK; }
 
 // The driver of the linked backend. Initializes the application first.
 std::unique_ptr<TDriver> CreateDriver();

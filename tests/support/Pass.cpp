@@ -81,6 +81,29 @@ void WindowFixture::ExpectSlotsShowTheirAnswers(int question) {
     }
 }
 
+void PrintTo(THow how, std::ostream* out) {
+    switch (how) {
+        case THow::Click: *out << "by click"; break;
+        case THow::Enter: *out << "by Enter"; break;
+        case THow::Alt: *out << "by Alt"; break;
+    }
+}
+
+std::string AnswerName(int id) {
+    switch (id) {
+        case IDYES: return "Yes";
+        case IDNO: return "No";
+        case IDOK: return "OK";
+        default: return std::to_string(id);
+    }
+}
+
+std::string ScoreList(const std::vector<int>& scores) {
+    std::string list;
+    for (const int s : scores) list += (list.empty() ? "{" : ", ") + std::to_string(s);
+    return list + "}";
+}
+
 AnsiString WindowFixture::Description(int n) {
     return TResourceStream(HInstance, n, RT_RCDATA).ReadAll();
 }

@@ -10,6 +10,10 @@
 namespace testing_support {
 
 enum class THow { Click, Enter, Alt };
+// For a failing case of a table: "by click", "Yes", "{0, 5, 10}".
+void PrintTo(THow how, std::ostream* out);
+std::string AnswerName(int id);
+std::string ScoreList(const std::vector<int>& scores);
 
 // Public, so that the cases of a data table can drive it.
 class WindowFixture : public ::testing::Test {

@@ -49,8 +49,11 @@ def rgb(css):
 class Audit(webpage.BrowserCase):
     @classmethod
     def setUpClass(cls):
-        with open(AXE, encoding="utf-8") as f:
-            cls.axe = f.read()
+        # Without axe-core the audit alone is skipped; the other checks run.
+        cls.axe = None
+        if os.path.isfile(AXE):
+            with open(AXE, encoding="utf-8") as f:
+                cls.axe = f.read()
         super().setUpClass()
 
     def scheme(self, name):
@@ -66,6 +69,8 @@ class Audit(webpage.BrowserCase):
         return result
 
     def test_no_violation_on_any_page(self):
+        if self.axe is None:
+            self.skipTest("needs axe-core, which scripts/deps-web.sh fetches: no %s" % AXE)
         for scheme in ("light", "dark"):
             self.scheme(scheme)
             p = self.open()

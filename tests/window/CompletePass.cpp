@@ -24,6 +24,12 @@ std::vector<TPass> Passes(int exceptRank) {
 
 std::string PassName(const ::testing::TestParamInfo<TPass>& info) { return info.param.Name; }
 
+void PrintTo(const TPass& pass, std::ostream* out) {
+    *out << pass.Name << " (scores " << ScoreList(pass.Scores) << ", ";
+    PrintTo(pass.How, out);
+    *out << ", rank " << pass.Rank << ")";
+}
+
 TEST_P(CompletePass, ScoresEveryAnswerAndShowsTheRank) {
     const TPass& pass = GetParam();
     RunCommand(pass.How);

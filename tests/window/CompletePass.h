@@ -19,6 +19,7 @@ struct TPass {
 // Every row, or those whose rank is not the one given.
 std::vector<TPass> Passes(int exceptRank = 0);
 std::string PassName(const ::testing::TestParamInfo<TPass>& info);
+void PrintTo(const TPass& pass, std::ostream* out);
 
 class CompletePass : public WindowFixture, public ::testing::WithParamInterface<TPass> {};
 

@@ -27,6 +27,8 @@ struct TFault {
     std::function<void(WindowFixture&)> Cause;  // what the user does
 };
 
+void PrintTo(const TFault& fault, std::ostream* out) { *out << fault.Name << " (page " << fault.Page << ")"; }
+
 class HandlerError : public WindowFixture, public ::testing::WithParamInterface<TFault> {};
 
 TEST_P(HandlerError, IsShownAndTheProgramCarriesOn) {
@@ -97,6 +99,8 @@ struct TSecondRequest {
     std::function<void(WindowFixture&)> Send;
     bool SessionEnd = false;
 };
+
+void PrintTo(const TSecondRequest& request, std::ostream* out) { *out << request.Name; }
 
 class RequestWhileAsking : public WindowFixture,
                            public ::testing::WithParamInterface<std::tuple<TSecondRequest, int>> {};

@@ -15,6 +15,7 @@
 #include "Pass.h"
 #include "ResourceStrings.h"
 #include "ScoreProbe.h"
+#include "platform/Cp1251.h"
 
 using namespace platform;
 using namespace testing_support;
@@ -79,6 +80,9 @@ protected:
     // model, or nothing.
     std::optional<std::string> Run(const TSequence& steps) {
         Application->Initialize();
+        // Every box is the model's to judge, after each step: one the model
+        // does not expect is answered No and counted against it.
+        driver->AnswerMessageBoxes(IDNO);
         Application->CreateForm(fmMain);
         fmMain->Show();
         driver->ProcessEvents();
@@ -146,9 +150,11 @@ protected:
         const auto check = [&](bool ok, const std::string& what) {
             if (!ok) diff << "\n    " << what;
         };
-        const std::size_t boxes = driver->TakeBoxesSeen().size();
-        check(boxes == std::size_t(effect.Boxes),
-              "boxes shown: " + std::to_string(boxes) + ", model " + std::to_string(effect.Boxes));
+        const std::vector<TBoxSeen> boxes = driver->TakeBoxesSeen();
+        std::string texts;
+        for (const TBoxSeen& box : boxes) texts += " \"" + cp1251::ToUtf8(box.Text) + "\"";
+        check(boxes.size() == std::size_t(effect.Boxes),
+              "boxes shown: " + std::to_string(boxes.size()) + texts + ", model " + std::to_string(effect.Boxes));
         check(driver->NativeVisible(w) == m.Open, std::string("window ") + (m.Open ? "hidden" : "still showing"));
         check(Application->Terminated() == !m.Open, "the application's end does not match the window");
         check(w.nbMain->PageIndex() == m.Page,

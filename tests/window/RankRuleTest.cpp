@@ -12,6 +12,10 @@ struct TCase {
     int Rank;
 };
 
+void PrintTo(const TCase& c, std::ostream* out) {
+    *out << c.Name << " (scores " << ScoreList(c.Scores) << ", rank " << c.Rank << ")";
+}
+
 class RankRule : public WindowFixture, public ::testing::WithParamInterface<TCase> {};
 
 TEST_P(RankRule, PicksTheHighestRankHoldingTheTotal) {

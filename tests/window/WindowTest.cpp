@@ -1,6 +1,9 @@
+#include <gtest/gtest-spi.h>
+
 #include "CompletePass.h"
 #include "ResourceStrings.h"
 #include "ScoreProbe.h"
+#include "platform/Cp1251.h"
 
 using namespace platform;
 using namespace testing_support;
@@ -198,6 +201,8 @@ const TEcho kEchoes[] = {
     {"enter_held_down", [](WindowFixture& f) { f.driver->HoldKey(TKey::Enter, 5, kDoubleClickTime / 2); }},
 };
 
+void PrintTo(const TEcho& echo, std::ostream* out) { *out << echo.Name; }
+
 class CommandEcho : public WindowFixture, public ::testing::WithParamInterface<TEcho> {};
 
 TEST_P(CommandEcho, DoesNotEndTheProgramBeforeTheResultCanBeRead) {
@@ -291,6 +296,11 @@ struct TCloseCase {
     bool Closes;
 };
 
+void PrintTo(const TCloseCase& c, std::ostream* out) {
+    *out << c.Name << " (page " << c.Page << ", answer " << AnswerName(c.Answer) << (c.Asks ? ", asks" : ", does not ask")
+         << (c.Closes ? ", closes)" : ", stays)");
+}
+
 class CloseRequest : public WindowFixture, public ::testing::WithParamInterface<TCloseCase> {};
 
 TEST_P(CloseRequest, AsksOnlyDuringTheTest) {
@@ -341,6 +351,17 @@ TEST_F(WindowTest, NoKeepsTheQuestionItsChoiceAndTheScore) {
     RunCommand(THow::Click);
     AnswerAll({10, 10});
     EXPECT_EQ(W().laFrontRank->Caption(), Ranks[4].Name);
+}
+
+// A box that no test prepared an answer for fails the test at once, naming
+// its text, and gets No: the test goes on rather than waiting on it.
+TEST_F(WindowTest, AnUnpreparedBoxFailsAtOnceAndIsAnsweredNo) {
+    RunCommand(THow::Click);
+    EXPECT_NONFATAL_FAILURE(driver->RequestClose(W()), cp1251::ToUtf8(LoadResString(&SConfirmAbort)));
+    EXPECT_EQ(driver->TakeBoxesSeen().size(), 1u);
+    EXPECT_TRUE(driver->NativeVisible(W()));
+    EXPECT_FALSE(Application->Terminated());
+    EXPECT_EQ(QuestionOnScreen(), 0);
 }
 
 TEST_F(WindowTest, SessionEndAsksOnTheQuestionPage) {

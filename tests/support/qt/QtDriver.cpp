@@ -17,6 +17,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <optional>
 
 #include "Driver.h"
 #include "WidgetOf.h"
@@ -40,6 +41,8 @@ public:
         FPreviousHandler = qInstallMessageHandler(FilterPlatformNoise);
         QObject::connect(&FBoxTimer, &QTimer::timeout, [this] { AnswerOpenBoxes(); });
         FBoxTimer.setInterval(10);
+        // Watching from the start: a box no test expects fails it.
+        FBoxTimer.start();
         // No echo time after a change of page unless a test sets one: the
         // driver does not wait between steps.
         SetDoubleClickTime(0);
@@ -182,10 +185,7 @@ public:
         return agreed;
     }
 
-    void AnswerMessageBoxes(int id) override {
-        FAnswer = id;
-        FBoxTimer.start();
-    }
+    void AnswerMessageBoxes(int id) override { FAnswer = id; }
 
     std::vector<TBoxSeen> TakeBoxesSeen() override { return std::exchange(FSeen, {}); }
 
@@ -238,17 +238,18 @@ private:
         for (QWidget* w : QApplication::topLevelWidgets()) {
             auto* box = qobject_cast<QMessageBox*>(w);
             if (!box || !box->isVisible()) continue;
+            TBoxSeen seen;
+            seen.Text = Ansi(box->text());
+            seen.Caption = Ansi(box->windowTitle());
+            seen.YesNo = box->button(QMessageBox::Yes) && box->button(QMessageBox::No);
+            seen.Question = box->icon() == QMessageBox::Question;
+            seen.Error = box->icon() == QMessageBox::Critical;
+            for (QAbstractButton* b : box->buttons()) seen.Buttons.push_back(Ansi(b->text()));
             // Marks on the box itself: a later box may reuse its address.
             if (!box->property("driver.seen").toBool()) {
                 box->setProperty("driver.seen", true);
-                TBoxSeen seen;
-                seen.Text = Ansi(box->text());
-                seen.Caption = Ansi(box->windowTitle());
-                seen.YesNo = box->button(QMessageBox::Yes) && box->button(QMessageBox::No);
-                seen.Question = box->icon() == QMessageBox::Question;
-                seen.Error = box->icon() == QMessageBox::Critical;
-                for (QAbstractButton* b : box->buttons()) seen.Buttons.push_back(Ansi(b->text()));
                 FSeen.push_back(seen);
+                if (!FAnswer) ADD_FAILURE() << UnpreparedBox(seen);
             }
             if (box->property("driver.held").toBool()) continue;
             if (FWhileOpen) {
@@ -262,7 +263,8 @@ private:
                 });
                 continue;
             }
-            const auto button = FAnswer == IDYES ? QMessageBox::Yes : FAnswer == IDNO ? QMessageBox::No : QMessageBox::Ok;
+            const int answer = FAnswer.value_or(EscapeAnswer(seen));
+            const auto button = answer == IDYES ? QMessageBox::Yes : answer == IDNO ? QMessageBox::No : QMessageBox::Ok;
             if (QAbstractButton* b = box->button(button))
                 b->click();
             else
@@ -284,7 +286,7 @@ private:
 
     bool FOffscreen = false;
     QTimer FBoxTimer;
-    int FAnswer = IDOK;
+    std::optional<int> FAnswer;  // none until a test prepares one
     std::vector<TBoxSeen> FSeen;
     std::function<void()> FWhileOpen;
 };

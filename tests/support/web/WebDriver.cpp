@@ -16,6 +16,7 @@
 
 #include <chrono>
 #include <cstdio>
+#include <optional>
 
 #include "Driver.h"
 #include "platform/Consts.h"
@@ -161,10 +162,7 @@ public:
     }
     bool HasSessionEnd() override { return false; }
 
-    void AnswerMessageBoxes(int id) override {
-        FAnswer = id;
-        FAnswering = true;
-    }
+    void AnswerMessageBoxes(int id) override { FAnswer = id; }
 
     std::vector<TBoxSeen> TakeBoxesSeen() override { return std::exchange(FSeen, {}); }
 
@@ -192,7 +190,7 @@ public:
         } catch (const std::exception& e) {
             ADD_FAILURE() << "the box as shown: " << e.what();
         }
-        if (FAnswering) Page().call<void>("answerBox", button);
+        Page().call<void>("answerBox", button);
     }
 
 private:
@@ -212,8 +210,9 @@ private:
         seen.YesNo = seen.Buttons.size() == 2 && seen.Buttons[0] == LoadResString(&SMsgDlgYes) &&
                      seen.Buttons[1] == LoadResString(&SMsgDlgNo);
         FSeen.push_back(seen);
+        if (!FAnswer) ADD_FAILURE() << UnpreparedBox(seen);
         if (FWhileOpen) std::exchange(FWhileOpen, {})();
-        return seen.YesNo && FAnswer == IDNO ? 1 : 0;
+        return seen.YesNo && FAnswer.value_or(EscapeAnswer(seen)) == IDNO ? 1 : 0;
     }
 
     struct TScopedInBox {
@@ -225,8 +224,7 @@ private:
     };
 
     bool FInBox = false;
-    bool FAnswering = false;
-    int FAnswer = IDOK;
+    std::optional<int> FAnswer;  // none until a test prepares one
     std::vector<TBoxSeen> FSeen;
     std::function<void()> FWhileOpen;
 };

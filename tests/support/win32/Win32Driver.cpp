@@ -2,7 +2,10 @@
 // message queue, the same ones the system sends for a click, a key, a close
 // request or the end of the session; message boxes answered by a thread
 // timer, which also fires inside the box's own modal loop.
+#include <gtest/gtest.h>
+
 #include <algorithm>
+#include <optional>
 #include <stdexcept>
 
 #include "Driver.h"
@@ -68,6 +71,9 @@ public:
         Application->Initialize();
         theDriver = this;
         SetDoubleClickTime(1);
+        // Watching from the start: a box no test expects fails it.
+        FTimer = SetTimer(nullptr, 0, 10, &BoxTimer);
+        if (!FTimer) throw Exception("cannot start the message box timer");
     }
 
     void SetDoubleClickTime(int ms) override {
@@ -254,11 +260,7 @@ public:
         return agreed;
     }
 
-    void AnswerMessageBoxes(int id) override {
-        FAnswer = id;
-        if (!FTimer) FTimer = SetTimer(nullptr, 0, 10, &BoxTimer);
-        if (!FTimer) throw Exception("cannot start the message box timer");
-    }
+    void AnswerMessageBoxes(int id) override { FAnswer = id; }
 
     std::vector<TBoxSeen> TakeBoxesSeen() override { return std::exchange(FSeen, {}); }
 
@@ -365,6 +367,7 @@ private:
             for (int id : {IDOK, IDYES, IDNO})
                 if (HWND button = GetDlgItem(box, id)) seen.Buttons.push_back(Ansi(WindowText(button)));
             FSeen.push_back(seen);
+            if (!FAnswer) ADD_FAILURE() << UnpreparedBox(seen);
             if (FWhileOpen) {
                 // The timer fires inside the action's own loops too and
                 // answers any box it opens; this one is answered after it.
@@ -372,15 +375,16 @@ private:
                 action();
                 if (!IsWindow(box)) continue;
             }
-            if (HWND button = GetDlgItem(box, FAnswer))
+            const int answer = FAnswer.value_or(EscapeAnswer(seen));
+            if (HWND button = GetDlgItem(box, answer))
                 PostMessageW(button, BM_CLICK, 0, 0);
             else
-                PostMessageW(box, WM_COMMAND, MAKEWPARAM(FAnswer, BN_CLICKED), 0);
+                PostMessageW(box, WM_COMMAND, MAKEWPARAM(answer, BN_CLICKED), 0);
         }
     }
 
     UINT_PTR FTimer = 0;
-    int FAnswer = IDOK;
+    std::optional<int> FAnswer;  // none until a test prepares one
     std::vector<TBoxSeen> FSeen;
     std::vector<HWND> FAnswered;
     std::function<void()> FWhileOpen;
