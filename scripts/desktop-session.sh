@@ -13,22 +13,28 @@
 # home, /tmp, session bus or display, as a CI runner or a packager's chroot
 # has none and a developer's own screen reader must not read the test's
 # windows.
+# A script that a test on such a desktop runs, and that sources this file
+# for its functions, keeps the desktop's environment.
 # shellcheck shell=sh
 desktop_work=$(mktemp -d)
-mkdir -m 700 "$desktop_work/runtime"
-mkdir "$desktop_work/tmp" "$desktop_work/cache" "$desktop_work/config" "$desktop_work/data" "$desktop_work/state"
-XDG_RUNTIME_DIR=$desktop_work/runtime
-TMPDIR=$desktop_work/tmp
-XDG_CACHE_HOME=$desktop_work/cache
-XDG_CONFIG_HOME=$desktop_work/config
-XDG_DATA_HOME=$desktop_work/data
-XDG_STATE_HOME=$desktop_work/state
-# Until this desktop's own bus is up: an address where no bus can be, so
-# that no one reaches the caller's, nor starts one of its own (libdbus's
-# autolaunch, which notes it in the home folder).
-DBUS_SESSION_BUS_ADDRESS=unix:path=/dev/null
-export XDG_RUNTIME_DIR TMPDIR XDG_CACHE_HOME XDG_CONFIG_HOME XDG_DATA_HOME XDG_STATE_HOME DBUS_SESSION_BUS_ADDRESS
-unset DISPLAY WAYLAND_DISPLAY AT_SPI_BUS_ADDRESS
+if [ -z "${RUDENESS_DESKTOP:-}" ] || [ ! -d "$RUDENESS_DESKTOP" ]; then
+    RUDENESS_DESKTOP=$desktop_work
+    mkdir -m 700 "$desktop_work/runtime"
+    mkdir "$desktop_work/tmp" "$desktop_work/cache" "$desktop_work/config" "$desktop_work/data" "$desktop_work/state"
+    XDG_RUNTIME_DIR=$desktop_work/runtime
+    TMPDIR=$desktop_work/tmp
+    XDG_CACHE_HOME=$desktop_work/cache
+    XDG_CONFIG_HOME=$desktop_work/config
+    XDG_DATA_HOME=$desktop_work/data
+    XDG_STATE_HOME=$desktop_work/state
+    # Until this desktop's own bus is up: an address where no bus can be, so
+    # that no one reaches the caller's, nor starts one of its own (libdbus's
+    # autolaunch, which notes it in the home folder).
+    DBUS_SESSION_BUS_ADDRESS=unix:path=/dev/null
+    export RUDENESS_DESKTOP XDG_RUNTIME_DIR TMPDIR XDG_CACHE_HOME XDG_CONFIG_HOME XDG_DATA_HOME XDG_STATE_HOME \
+        DBUS_SESSION_BUS_ADDRESS
+    unset DISPLAY WAYLAND_DISPLAY AT_SPI_BUS_ADDRESS
+fi
 
 stop_desktop() {
     for pid in "${prog_pid:-}" "${desktop_orca_pid:-}" "${desktop_bus_pid:-}" "${desktop_weston_pid:-}" "${desktop_wm_pid:-}" \
