@@ -442,7 +442,7 @@ def run(installer, zip_path, run_and_close, tool, command, work):
 
     step("installing again, uninstalling by the uninstaller behind Uninstall.exe, started by hand")
     wine.run(installer, "/S")
-    wine.run(str(folder / "uninstall-helper.exe"), "/S")
+    wine.run(str(folder / "uninstall-helper.exe"), "/S", check=False)
     gone(folder, "after uninstall-helper.exe /S")
     check(not link.exists(), "the shortcut is left after uninstall-helper.exe /S")
     check(wine.exported_key() is None, "the uninstall entry is left after uninstall-helper.exe /S")
