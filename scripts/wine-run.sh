@@ -33,8 +33,14 @@ if [ -z "${RUDENESS_WINE_NO_MENUS:-}" ]; then
     export XDG_DATA_HOME="$prefix/host/data" XDG_CONFIG_HOME="$prefix/host/config"
 fi
 export WINEARCH=win64
-# Wine's caches, and the window manager's log, stay in the prefix too.
+# Wine's caches, and the window manager's log, stay in the prefix too, and
+# so does the folder of wineserver's socket, which Debian's wine makes in
+# TMPDIR, unless the socket's path would be too long there (108 bytes).
 export XDG_CACHE_HOME="$prefix/host/cache"
+if [ "${#prefix}" -lt 45 ]; then
+    mkdir -p "$prefix/host/tmp"
+    export TMPDIR="$prefix/host/tmp"
+fi
 
 display_file=$prefix/.xvfb-display
 xvfb_pid_file=$prefix/.xvfb-pid
@@ -76,6 +82,16 @@ start_xvfb() {
 
 case "$1" in
     --init)
+        # What an earlier --init left running goes first.
+        if [ -s "$bus_file" ]; then
+            read -r _ bus_pid <"$bus_file"
+            kill "$bus_pid" 2>/dev/null || true
+        fi
+        if [ -s "$xvfb_pid_file" ]; then
+            # shellcheck disable=SC2046
+            kill $(cat "$xvfb_pid_file") 2>/dev/null || true
+        fi
+        rm -f "$bus_file" "$xvfb_pid_file"
         if [ -z "${DISPLAY:-}" ]; then
             start_bus >"$bus_file"
             if [ -s "$bus_file" ]; then use_bus "$bus_file"; fi
