@@ -34,6 +34,11 @@ if [ -z "${RUDENESS_DESKTOP:-}" ] || [ ! -d "$RUDENESS_DESKTOP" ]; then
     export RUDENESS_DESKTOP XDG_RUNTIME_DIR TMPDIR XDG_CACHE_HOME XDG_CONFIG_HOME XDG_DATA_HOME XDG_STATE_HOME \
         DBUS_SESSION_BUS_ADDRESS
     unset DISPLAY WAYLAND_DISPLAY AT_SPI_BUS_ADDRESS
+    # A chroot's locale is often C, in which Qt writes the window's UTF-8 name
+    # as a Latin-1 WM_NAME, and xdotool finds no Cyrillic name: a UTF-8 one.
+    case "${LC_ALL:-${LC_CTYPE:-${LANG:-C}}}" in
+        C | POSIX) LC_ALL=C.UTF-8 && export LC_ALL ;;
+    esac
 fi
 
 stop_desktop() {

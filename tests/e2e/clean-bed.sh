@@ -4,7 +4,7 @@
 # empty temporary folder and, where this user may make one (root, or user
 # namespaces), a /tmp of its own:
 #   clean-bed.sh TEST-SCRIPT [ARGS...]
-# 1. bare: no XDG_RUNTIME_DIR, DBUS_SESSION_BUS_ADDRESS nor DISPLAY;
+# 1. bare: no XDG_RUNTIME_DIR, DBUS_SESSION_BUS_ADDRESS, DISPLAY nor LANG;
 # 2. the caller's session: a runtime folder and a session bus of the
 #    caller's (a stand-in that notes whoever connects) and a display no server
 #    holds.
@@ -48,10 +48,10 @@ left_in() {
 free=99
 while [ -e "/tmp/.X11-unix/X$free" ] || [ -e "/tmp/.X$free-lock" ]; do free=$((free + 1)); done
 
-# The test's environment: nothing of the caller's but its PATH, its
-# language and what a sanitizer build needs.
+# The test's environment: nothing of the caller's but its PATH and what a
+# sanitizer build needs (and, in a session, its language).
 bed_env() {
-    env -i PATH="$PATH" LANG="${LANG:-C.UTF-8}" HOME="$bed/home" TMPDIR="$bed_tmp" \
+    env -i PATH="$PATH" HOME="$bed/home" TMPDIR="$bed_tmp" \
         ${RUDENESS_NO_DISPLAY:+RUDENESS_NO_DISPLAY=$RUDENESS_NO_DISPLAY} \
         ${ASAN_OPTIONS:+ASAN_OPTIONS=$ASAN_OPTIONS} ${UBSAN_OPTIONS:+UBSAN_OPTIONS=$UBSAN_OPTIONS} \
         ${LSAN_OPTIONS:+LSAN_OPTIONS=$LSAN_OPTIONS} "$@"
@@ -85,8 +85,8 @@ while True:
 ' "$bed/runtime/bus" "$bed/bus.log" &
         listener=$!
         for _ in $(seq 50); do [ -e "$bed/bus.log" ] && break; sleep 0.1; done
-        set -- XDG_RUNTIME_DIR="$bed/runtime" DBUS_SESSION_BUS_ADDRESS="unix:path=$bed/runtime/bus" \
-            DISPLAY=":$free" "$@"
+        set -- LANG="${LANG:-C.UTF-8}" XDG_RUNTIME_DIR="$bed/runtime" \
+            DBUS_SESSION_BUS_ADDRESS="unix:path=$bed/runtime/bus" DISPLAY=":$free" "$@"
     fi
     status=0
     bed_env "$@" >"$bed/out" 2>&1 || status=$?

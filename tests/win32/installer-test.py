@@ -276,7 +276,7 @@ def run(installer, zip_path, run_and_close, tool, command, work):
     if readme.is_file():
         check(b"\n" not in readme.read_bytes().replace(b"\r\n", b""), "README.txt: a line break other than CR LF")
         text = readme.read_bytes().decode("utf-8-sig")
-        check(readme.read_bytes() != zipped_readme and "Uninstall.exe" in text and "«Удалить»" in text
+        check(readme.read_bytes() != zipped_readme and "Uninstall.exe /S" in text and "«Удалить»" in text
               and "Удалите папку" not in text and "Распакуйте" not in text,
               f"the installed README.txt does not say how to uninstall:\n{text}")
 
