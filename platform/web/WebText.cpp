@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "platform/Graphics.h"
+#include "platform/Keyboard.h"
 
 namespace platform::web {
 
@@ -16,11 +17,27 @@ std::string ToUtf8Lines(std::string_view ansi) {
     return out;
 }
 
+TCaptionParts ToCaptionParts(const std::string& ansiCaption) {
+    const TAcceleratedCaption parts = SplitCaption(ansiCaption);
+    return {ToUtf8Lines(parts.Before), ToUtf8Lines(std::string(parts.Letter ? 1 : 0, parts.Letter)),
+            ToUtf8Lines(parts.After)};
+}
+
 std::string ToCss(int color) {
     if (IsSystemColor(color)) return "var(--system-" + std::to_string(SystemColorIndex(color)) + ")";
     char css[8];
     std::snprintf(css, sizeof css, "#%02x%02x%02x", color & 0xFF, (color >> 8) & 0xFF, (color >> 16) & 0xFF);
     return css;
+}
+
+std::string ToRem(int pixels) {
+    // A sixteenth has four decimals at most: the length is exact.
+    char css[32];
+    std::snprintf(css, sizeof css, "%.4f", pixels / 16.0);
+    std::string out = css;
+    out.erase(out.find_last_not_of('0') + 1);
+    if (out.back() == '.') out.pop_back();
+    return out + "rem";
 }
 
 }  // namespace platform::web

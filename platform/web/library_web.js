@@ -67,9 +67,11 @@ var webLibrary = {
       group.removeAttribute('tabindex');
     },
 
-    post: function(kind, id, key, flags, extra) {
+    // An event for the loop: its kind, the element, and for a key its
+    // code, flags, character and Russian letter (WebKeyboard.h).
+    post: function(kind, id, key, flags, character, letter) {
       if (WebDom.ended) return;
-      WebDom.queue.push([kind, id, key, flags, extra]);
+      WebDom.queue.push([kind, id, key | 0, flags | 0, character | 0, letter | 0]);
       if (WebDom.waiter) {
         var wake = WebDom.waiter;
         WebDom.waiter = null;
@@ -84,11 +86,61 @@ var webLibrary = {
       });
     },
 
-    // The layout the style sheet has put in force: "form" (the form's
-    // coordinates) or "flow" (a narrow screen's).
+    // The layout in force: "form" (the form's coordinates, scaled with the
+    // page's root font size) or "flow" (the controls flow).
     layout: function() {
-      return getComputedStyle(document.documentElement).getPropertyValue('--layout').trim();
+      return document.documentElement.getAttribute('data-layout') === 'flow' ? 'flow' : 'form';
     },
+
+    // The form's coordinates, unless the pointer is coarse (a touch screen),
+    // the window at the reader's font size is larger than the viewport, or
+    // the browser's minimum font size draws a text of the form larger than
+    // its box holds. That last is seen only where the form's coordinates are
+    // in force, and kept for those font sizes.
+    chooseLayout: function(win) {
+      var root = parseFloat(getComputedStyle(document.documentElement).fontSize);
+      var probe = document.createElement('span');
+      probe.style.fontSize = '1px';
+      document.body.appendChild(probe);
+      var minimum = parseFloat(getComputedStyle(probe).fontSize);
+      probe.remove();
+      var fonts = root + '/' + minimum;
+      if (WebDom.layout() === 'form' && minimum > 1) WebDom.crowded[fonts] = WebDom.overfilled(win, minimum);
+      var client = win.querySelector('.client'), rem = function(name) {
+        return parseFloat(client.style.getPropertyValue(name)) * root;
+      };
+      // The title bar's 26 px and the frame's 2.
+      var wide = rem('--width') + 2, high = rem('--height') + 26 / 16 * root + 2;
+      var flow = matchMedia('(pointer: coarse)').matches || wide > window.innerWidth ||
+                 high > window.innerHeight || WebDom.crowded[fonts] === true;
+      return flow ? 'flow' : 'form';
+    },
+    crowded: {},  // root/minimum font size -> whether the form's boxes overflow
+
+    // Whether a text the minimum font size has made larger than asked
+    // reaches out of its box: a label's or a button's.
+    overfilled: function(win, minimum) {
+      return Array.prototype.some.call(win.querySelectorAll('.client .label, .client .button'), function(el) {
+        if (!el.getClientRects().length || parseFloat(getComputedStyle(el).fontSize) > minimum + 0.01) return false;
+        var range = document.createRange();
+        range.selectNodeContents(el.querySelector('.text') || el);
+        var text = range.getBoundingClientRect(), box = el.getBoundingClientRect();
+        return text.width > 0 && (text.right > box.right + 1 || text.bottom > box.bottom + 1 ||
+                                  text.left < box.left - 1 || text.top < box.top - 1);
+      });
+    },
+
+    // Looks again before the next frame, once however often it is asked:
+    // after a resize, or once the texts have been fitted.
+    relayoutSoon: function() {
+      if (WebDom.relayoutFrame || !WebDom.relayout) return;
+      WebDom.relayoutFrame = requestAnimationFrame(function() {
+        WebDom.relayoutFrame = 0;
+        WebDom.relayout();
+      });
+    },
+    relayout: null,
+    relayoutFrame: 0,
 
     // The page asks the browser's own question when the tab closes while
     // the program would ask its own.
@@ -100,34 +152,19 @@ var webLibrary = {
       }
     },
 
-    // A caption's parts around the letter after a single "&": [before,
-    // letter, after]; "&&" shows one ampersand.
-    accelerated: function(caption) {
-      var parts = ['', '', ''], at = 0;
-      for (var i = 0; i < caption.length; ++i) {
-        if (caption[i] === '&' && i + 1 < caption.length) {
-          if (caption[i + 1] === '&') { parts[at] += '&'; ++i; continue; }
-          if (at === 0) { parts[1] = caption[++i]; at = 2; continue; }
-        }
-        parts[at] += caption[i];
-      }
-      return parts;
-    },
-
-    // Fills the element with the caption, its accelerator underlined.
-    showCaption: function(el, caption) {
-      var parts = WebDom.accelerated(caption);
-      el.textContent = parts[0];
-      if (!parts[1]) {
+    // Fills the element with a caption, its accelerator (the letter
+    // between before and after, split by the program) underlined.
+    showCaption: function(el, before, letter, after) {
+      el.textContent = before;
+      if (!letter) {
         el.removeAttribute('aria-keyshortcuts');
-        return '';
+        return;
       }
       var u = document.createElement('u');
-      u.textContent = parts[1];
+      u.textContent = letter;
       el.appendChild(u);
-      el.appendChild(document.createTextNode(parts[2]));
-      el.setAttribute('aria-keyshortcuts', 'Alt+' + parts[1].toUpperCase());
-      return parts[1].toLowerCase();
+      el.appendChild(document.createTextNode(after));
+      el.setAttribute('aria-keyshortcuts', 'Alt+' + letter.toUpperCase());
     },
 
     // The end of the run: the window has gone, and the page says so.
@@ -174,10 +211,10 @@ var webLibrary = {
     if (el) el.textContent = UTF8ToString(text);
   },
 
-  // A caption with its accelerator ("&") underlined.
-  web_set_caption: function(id, caption) {
+  // A caption with its accelerator underlined.
+  web_set_caption: function(id, before, letter, after) {
     var el = WebDom.node(id);
-    if (el) WebDom.showCaption(el, UTF8ToString(caption));
+    if (el) WebDom.showCaption(el, UTF8ToString(before), UTF8ToString(letter), UTF8ToString(after));
   },
 
   web_set_attr: function(id, name, value) {
@@ -215,8 +252,11 @@ var webLibrary = {
     var el = WebDom.node(id);
     if (!el) return true;
     // Setting what is already in force would cost a layout for each label.
-    var size = pixels + 'px', fit = el.style.getPropertyValue('--fit');
+    var size = pixels / 16 + 'rem', fit = el.style.getPropertyValue('--fit');
     if (fit ? fit !== size : size !== el.style.getPropertyValue('--font-size')) el.style.setProperty('--fit', size);
+    // Fitted to the form's boxes: whether a minimum font size overfills
+    // them shows once they are.
+    if (WebDom.layout() === 'form') WebDom.relayoutSoon();
     return el.scrollWidth <= el.clientWidth && el.scrollHeight <= el.clientHeight;
   },
 
@@ -226,7 +266,7 @@ var webLibrary = {
   web_listen_window: function(id, closeButton) {
     var el = WebDom.node(id), close = WebDom.node(closeButton);
     WebKeys.listen(el, close);
-    close.addEventListener('click', function() { WebDom.post(3, id, 0, 0, 0); });
+    close.addEventListener('click', function() { WebDom.post(3, id); });
     // Where the focus was last in the window, for the box to give it back.
     el.addEventListener('focusin', function(e) {
       var group = WebDom.groupOf(e.target);
@@ -236,20 +276,24 @@ var webLibrary = {
       if (e.target !== close && e.target !== group) WebDom.lastFocus = e.target;
     });
     window.addEventListener('beforeunload', WebDom.beforeUnload);
-    // A window made wider or narrower may switch the layout (a phone
-    // turned): the texts are fitted again for the other one.
-    var layout = WebDom.layout();
-    window.addEventListener('resize', function() {
-      var now = WebDom.layout();
-      if (now === layout) return;
-      layout = now;
-      WebDom.post(4, id, 0, 0, 0);
-    });
+    // The layout follows the viewport (a phone turned), the pointer and
+    // the fonts; the texts are fitted again for the other one.
+    var root = document.documentElement;
+    WebDom.relayout = function() {
+      var was = WebDom.layout(), now = WebDom.chooseLayout(el);
+      if (now === was) return;
+      if (now === 'flow') root.setAttribute('data-layout', 'flow');
+      else root.removeAttribute('data-layout');
+      WebDom.post(4, id);
+    };
+    WebDom.relayoutSoon();
+    window.addEventListener('resize', WebDom.relayout);
+    matchMedia('(pointer: coarse)').addEventListener('change', WebDom.relayout);
   },
 
   // A click on a button or a radio button, the keyboard's too.
   web_listen_click: function(id) {
-    WebDom.node(id).addEventListener('click', function() { WebDom.post(1, id, 0, 0, 0); });
+    WebDom.node(id).addEventListener('click', function() { WebDom.post(1, id); });
   },
 
   // Sets the polite live region to the texts that speak for the page
@@ -284,6 +328,7 @@ var webLibrary = {
         HEAP32[(out >> 2) + 2] = e[2];
         HEAP32[(out >> 2) + 3] = e[3];
         HEAP32[(out >> 2) + 4] = e[4];
+        HEAP32[(out >> 2) + 5] = e[5];
         wakeUp(1);
       };
       if (WebDom.queue.length) take();
@@ -293,11 +338,16 @@ var webLibrary = {
 
   web_pending: function() { return WebDom.queue.length; },
 
-  web_message_box: function(text, caption, yes, no, icon) {
+  web_box_button: function(before, letter, after, id) {
+    WebBox.pending.push({before: UTF8ToString(before), letter: UTF8ToString(letter), after: UTF8ToString(after), id: id});
+  },
+
+  web_message_box: function(text, caption, icon) {
     var t = UTF8ToString(text), c = UTF8ToString(caption), i = UTF8ToString(icon);
-    var y = UTF8ToString(yes), n = UTF8ToString(no);
+    var buttons = WebBox.pending;
+    WebBox.pending = [];
     return Asyncify.handleSleep(function(wakeUp) {
-      WebBox.box(t, c, y, n, i).then(function(id) { queueMicrotask(function() { wakeUp(id); }); });
+      WebBox.box(t, c, buttons, i).then(function(id) { queueMicrotask(function() { wakeUp(id); }); });
     });
   },
 

@@ -23,10 +23,13 @@ SOURCE = os.environ.get("RUDENESS_SOURCE_DIR", os.path.join(os.path.dirname(__fi
 SITE = os.environ.get("RUDENESS_WEB_SITE", os.path.join(SOURCE, "build", "web", "site"))
 # The backend's double-click time: the command waits that long after a page change.
 DOUBLE_CLICK_S = 0.55
+# The non-breaking space, "\u00A0" in the program's literals, "&nbsp;" in its
+# strings file and on the page.
+NBSP = "\u00a0"
 
 
 def _unescape(text):
-    return text.replace('\\"', '"').replace("\\r\\n", "\n")
+    return text.replace('\\"', '"').replace("\\r\\n", "\n").replace("\\u00A0", NBSP)
 
 
 @functools.lru_cache(None)
@@ -55,7 +58,7 @@ def strings():
         for line in f:
             if "=" in line and not line.startswith("#"):
                 name, text = (part.strip() for part in line.split("=", 1))
-                found[name.split()[0]] = text
+                found[name.split()[0]] = text.replace("&nbsp;", NBSP)
     return found
 
 
@@ -92,8 +95,10 @@ class Site:
         self.server.server_close()
 
 
-def browser(width=1024, height=768, phone=None):
-    """Headless chromium; phone=(width, height) emulates a phone's viewport."""
+def browser(width=1024, height=768, phone=None, fonts=None):
+    """Headless chromium; phone=(width, height) emulates a touch screen's
+    viewport; fonts sets the reader's font sizes, as chromium's preferences
+    name them ({"default_font_size": 32, "minimum_font_size": 20})."""
     o = webdriver.ChromeOptions()
     o.binary_location = os.environ.get("RUDENESS_CHROMIUM", "/usr/bin/chromium")
     for a in ("--headless=new", "--no-sandbox", "--disable-gpu", "--window-size=%d,%d" % (width, height),
@@ -102,6 +107,8 @@ def browser(width=1024, height=768, phone=None):
     if phone:
         o.add_experimental_option("mobileEmulation", {
             "deviceMetrics": {"width": phone[0], "height": phone[1], "pixelRatio": 2, "touch": True}})
+    if fonts:
+        o.add_experimental_option("prefs", {"webkit": {"webprefs": fonts}})
     o.set_capability("goog:loggingPrefs", {"browser": "ALL"})
     return webdriver.Chrome(service=Service(os.environ.get("RUDENESS_CHROMEDRIVER", "/usr/bin/chromedriver")),
                             options=o)
@@ -110,7 +117,8 @@ def browser(width=1024, height=768, phone=None):
 # Windows' virtual key codes, which the DevTools protocol takes.
 _KEYS = {"Enter": (13, "Enter", "\r"), "Tab": (9, "Tab", ""), "Escape": (27, "Escape", ""),
          " ": (32, "Space", " "), "ArrowLeft": (37, "ArrowLeft", ""), "ArrowUp": (38, "ArrowUp", ""),
-         "ArrowRight": (39, "ArrowRight", ""), "ArrowDown": (40, "ArrowDown", "")}
+         "ArrowRight": (39, "ArrowRight", ""), "ArrowDown": (40, "ArrowDown", ""), "Home": (36, "Home", ""),
+         "F6": (117, "F6", "")}
 
 
 class Page:
@@ -124,8 +132,11 @@ class Page:
 
     # -- waiting ---------------------------------------------------------
     def settle(self):
-        """Lets the program handle what is queued and run its idle processing."""
-        self.d.execute_async_script("var done = arguments[0]; setTimeout(function() { setTimeout(done, 0); }, 0);")
+        """Lets the program handle what is queued and run its idle
+        processing, and the page draw a frame (where it looks again at the
+        layout, once the texts are fitted)."""
+        self.d.execute_async_script("var done = arguments[0]; requestAnimationFrame(function() {"
+                                    " setTimeout(function() { setTimeout(done, 0); }, 0); });")
 
     def wait_for(self, condition, timeout=10, what="condition"):
         wait_for(condition, timeout, what)
@@ -151,6 +162,13 @@ class Page:
         return self.d.execute_script(
             "var e = document.activeElement; while (e && !e.dataset.name && e.parentElement) e = e.parentElement;"
             " return e && e.dataset ? (e.dataset.name || e.tagName) : null;")
+
+    def focused_or_tag(self):
+        """The control with the focus, "close" for the window's close
+        button, or the tag of another element (BODY: nothing of the page)."""
+        return self.d.execute_script(
+            "var e = document.activeElement; if (!e) return null; if (e.matches('.window .close')) return 'close';"
+            " var c = e.closest('[data-name]'); return c && c.matches('button, input') ? c.dataset.name : e.tagName;")
 
     def question_on_screen(self):
         questions, _ = content()
@@ -183,12 +201,18 @@ class Page:
         self.el(name).click()
         self.settle()
 
-    def key(self, key, alt=False, shift=False):
+    def key(self, key, alt=False, shift=False, ctrl=False, code=None):
         """A real key press through the DevTools protocol; key is a name of
-        _KEYS or a character (with alt, the letter of an accelerator)."""
-        code, name, text = _KEYS.get(key, (0, key, key))
-        modifiers = (1 if alt else 0) | (8 if shift else 0)
-        if alt:
+        _KEYS or a character (with alt, the letter of an accelerator), or
+        another key's name ("Home", "F6"); code the key's place on the
+        keyboard ("KeyY") where it matters."""
+        vk, name, text = _KEYS.get(key, (0, key, key if len(key) == 1 else ""))
+        if code:
+            name = code
+            vk = vk or (ord(code[3]) if code.startswith("Key") else ord(code[5]) if code.startswith("Digit") else 0)
+        modifiers = (1 if alt else 0) | (2 if ctrl else 0) | (8 if shift else 0)
+        code = vk
+        if alt or ctrl:
             text = ""
         down = {"type": "keyDown" if text else "rawKeyDown", "key": key, "code": name,
                 "windowsVirtualKeyCode": code, "modifiers": modifiers}
@@ -204,6 +228,19 @@ class Page:
             self.d.execute_cdp_cmd("Input.dispatchKeyEvent", {"type": "keyUp", "key": "Alt", "code": "AltLeft",
                                                               "windowsVirtualKeyCode": 18})
         self.settle()
+
+    def watch_keys(self):
+        """From now on records, for each key, whether the page kept it from
+        the browser, as a listener of the browser's own sees it after the
+        page's."""
+        self.d.execute_script("window.keysSeen = []; window.addEventListener('keydown', function(e) {"
+                              " if (!/^(Alt|Control|Shift|Meta)$/.test(e.key)) keysSeen.push(e.defaultPrevented); });")
+
+    def kept(self):
+        """Whether the page kept the last key from the browser."""
+        seen = self.d.execute_script("return window.keysSeen")
+        assert seen, "no key seen"
+        return seen[-1]
 
     def wait_for_box(self):
         """The box open, its first button with the focus (the box itself
