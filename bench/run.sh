@@ -16,8 +16,6 @@ launch=$build/bench/bench-launch
 . scripts/desktop-session.sh
 start_display
 work=$desktop_work
-export XDG_RUNTIME_DIR="$work/runtime"
-mkdir -m 700 "$XDG_RUNTIME_DIR"
 
 echo "machine: $(nproc) x $(sed -n 's/^model name\s*: //p' /proc/cpuinfo | head -n1), $(uname -sr)"
 echo "runs: $runs each, alternating; no window manager (the launcher closes the window itself)"

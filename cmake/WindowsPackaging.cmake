@@ -24,7 +24,7 @@ set(RUDENESS_README_START "Установка не нужна. Распакуй�
 set(RUDENESS_README_REMOVE "Удалите папку с программой.")
 configure_file(${windows_dir}/README.txt.in ${CMAKE_BINARY_DIR}/package/README.txt @ONLY NEWLINE_STYLE CRLF)
 set(RUDENESS_README_START "Программа установлена в папку %LOCALAPPDATA%\\Programs\\rudeness-test (или\r\nв выбранную при установке) и запускается ярлыком «Тест» в меню «Пуск».")
-set(RUDENESS_README_REMOVE "Закройте программу и удалите её, как любую другую: «Параметры» →\r\n«Приложения» (в Windows 7: «Панель управления» → «Программы и\r\nкомпоненты») → «Тест» → «Удалить». Или запустите Uninstall.exe из папки\r\nпрограммы.")
+set(RUDENESS_README_REMOVE "Закройте программу и удалите её, как любую другую: «Параметры» →\r\n«Приложения» (в Windows 7: «Панель управления» → «Программы и\r\nкомпоненты») → «Тест» → «Удалить». Или запустите Uninstall.exe из папки\r\nпрограммы; «Uninstall.exe /S» удаляет её без вопросов и возвращается,\r\nкогда всё удалено, с кодом 0; с кодом 2, если программа запущена: тогда\r\nничего не изменено.")
 configure_file(${windows_dir}/README.txt.in ${CMAKE_BINARY_DIR}/package/installer/README.txt @ONLY NEWLINE_STYLE CRLF)
 unset(RUDENESS_README_START)
 unset(RUDENESS_README_REMOVE)
@@ -89,6 +89,24 @@ set(CPACK_RUDENESS_EXE ${exe})
 set(CPACK_RUDENESS_PUBLISHER ${RUDENESS_PUBLISHER})
 set(CPACK_RUDENESS_HOMEPAGE ${RUDENESS_HOMEPAGE})
 set(CPACK_RUDENESS_INSTALLED_README ${CMAKE_BINARY_DIR}/package/installer/README.txt)
+# Uninstall.exe, which runs the uninstaller in place and returns when it is
+# done (packaging/windows/Uninstall.nsi), signed as the executable is.
+find_program(RUDENESS_MAKENSIS makensis)
+set(CPACK_RUDENESS_UNINSTALL_LAUNCHER ${CMAKE_BINARY_DIR}/package/installer/Uninstall.exe)
+if(RUDENESS_MAKENSIS)
+  add_custom_command(
+    OUTPUT ${CPACK_RUDENESS_UNINSTALL_LAUNCHER}
+    COMMAND ${RUDENESS_MAKENSIS} -V2 -DOUT=${CPACK_RUDENESS_UNINSTALL_LAUNCHER} -DICON=${CPACK_RUDENESS_ICON}
+            -DVERSION=${PROJECT_VERSION} "-DPUBLISHER=${RUDENESS_PUBLISHER}" ${windows_dir}/Uninstall.nsi
+    COMMAND ${CMAKE_COMMAND} -DSETTINGS=${sign_settings} -DFILE=${CPACK_RUDENESS_UNINSTALL_LAUNCHER}
+            -P ${windows_dir}/Sign.cmake
+    DEPENDS ${windows_dir}/Uninstall.nsi ${PROJECT_BINARY_DIR}/resources/program_resources/resources.rc
+            ${sign_settings}
+    COMMENT "Making Uninstall.exe"
+    VERBATIM)
+  add_custom_target(uninstall_launcher ALL DEPENDS ${CPACK_RUDENESS_UNINSTALL_LAUNCHER})
+  add_dependencies(uninstall_launcher program_resources)
+endif()
 set(CPACK_RUDENESS_SIGN "")
 if(sign_command)
   set(CPACK_RUDENESS_SIGN "'${CMAKE_COMMAND}' '-DSETTINGS=${sign_settings}' '-DFILE=%1' -P '${windows_dir}/Sign.cmake'")

@@ -6,8 +6,40 @@
 # start_weston starts a Wayland compositor; start_session_bus a D-Bus
 # session bus, on which the accessibility bus starts on demand;
 # start_screen_reader Orca on it.
+# Everything the test starts keeps its files in this desktop's folder, which
+# goes at the end: a runtime folder, a temporary folder, a cache, a
+# configuration and data folders of its own, and, once a display or a
+# compositor is up, a session bus of its own; nothing reaches the caller's
+# home, /tmp, session bus or display, as a CI runner or a packager's chroot
+# has none and a developer's own screen reader must not read the test's
+# windows.
+# A script that a test on such a desktop runs, and that sources this file
+# for its functions, keeps the desktop's environment.
 # shellcheck shell=sh
 desktop_work=$(mktemp -d)
+if [ -z "${RUDENESS_DESKTOP:-}" ] || [ ! -d "$RUDENESS_DESKTOP" ]; then
+    RUDENESS_DESKTOP=$desktop_work
+    mkdir -m 700 "$desktop_work/runtime"
+    mkdir "$desktop_work/tmp" "$desktop_work/cache" "$desktop_work/config" "$desktop_work/data" "$desktop_work/state"
+    XDG_RUNTIME_DIR=$desktop_work/runtime
+    TMPDIR=$desktop_work/tmp
+    XDG_CACHE_HOME=$desktop_work/cache
+    XDG_CONFIG_HOME=$desktop_work/config
+    XDG_DATA_HOME=$desktop_work/data
+    XDG_STATE_HOME=$desktop_work/state
+    # Until this desktop's own bus is up: an address where no bus can be, so
+    # that no one reaches the caller's, nor starts one of its own (libdbus's
+    # autolaunch, which notes it in the home folder).
+    DBUS_SESSION_BUS_ADDRESS=unix:path=/dev/null
+    export RUDENESS_DESKTOP XDG_RUNTIME_DIR TMPDIR XDG_CACHE_HOME XDG_CONFIG_HOME XDG_DATA_HOME XDG_STATE_HOME \
+        DBUS_SESSION_BUS_ADDRESS
+    unset DISPLAY WAYLAND_DISPLAY AT_SPI_BUS_ADDRESS
+    # A chroot's locale is often C, in which Qt writes the window's UTF-8 name
+    # as a Latin-1 WM_NAME, and xdotool finds no Cyrillic name: a UTF-8 one.
+    case "${LC_ALL:-${LC_CTYPE:-${LANG:-C}}}" in
+        C | POSIX) LC_ALL=C.UTF-8 && export LC_ALL ;;
+    esac
+fi
 
 stop_desktop() {
     for pid in "${prog_pid:-}" "${desktop_orca_pid:-}" "${desktop_bus_pid:-}" "${desktop_weston_pid:-}" "${desktop_wm_pid:-}" \
@@ -36,6 +68,7 @@ start_display() {
     [ -s "$desktop_work/display" ] || { echo "Xvfb did not start" >&2; return 1; }
     DISPLAY=":$(cat "$desktop_work/display")"
     export DISPLAY
+    start_session_bus || true
 }
 
 # A window manager, so close requests arrive as a desktop sends them; ready
@@ -55,14 +88,13 @@ start_desktop() {
 # start_weston SHELL_SETTINGS WESTON_OPTIONS...: weston, drawing with
 # pixman (so that a screenshot can read it), in a runtime folder and on a
 # socket of its own, with no panel and nothing animated; exports
-# XDG_RUNTIME_DIR and WAYLAND_DISPLAY. SHELL_SETTINGS are more lines for
+# WAYLAND_DISPLAY, its socket in the desktop's runtime folder. SHELL_SETTINGS are more lines for
 # its [shell] section. Its log is $desktop_work/weston.log.
 start_weston() {
     skip_without_display
-    XDG_RUNTIME_DIR=$desktop_work/runtime
-    mkdir -m 0700 "$XDG_RUNTIME_DIR"
+    start_session_bus || true
     WAYLAND_DISPLAY=rudeness-test-$$
-    export XDG_RUNTIME_DIR WAYLAND_DISPLAY
+    export WAYLAND_DISPLAY
     printf '[core]\nidle-time=0\n[shell]\npanel-position=none\nstartup-animation=none\nanimation=none\n%s\n' "$1" \
         >"$desktop_work/weston.ini"
     shift
@@ -88,10 +120,15 @@ wait_for_first_frame() {
     return 1
 }
 
-# start_session_bus: a session bus of this desktop's own, exported as
-# DBUS_SESSION_BUS_ADDRESS; fails when none can start.
+# start_session_bus: a session bus of this desktop's own, its socket in the
+# runtime folder, exported as DBUS_SESSION_BUS_ADDRESS, once (start_display
+# and start_weston start it); fails when none can start, and where there is
+# no dbus-daemon leaves the address where no bus can be.
 start_session_bus() {
-    desktop_bus=$(dbus-daemon --session --fork --print-address=1 --print-pid=1) || return 1
+    [ -z "${desktop_bus_pid:-}" ] || return 0
+    command -v dbus-daemon >/dev/null || return 1
+    desktop_bus=$(dbus-daemon --session --address="unix:path=$XDG_RUNTIME_DIR/bus" --fork --print-address=1 \
+        --print-pid=1) || return 1
     DBUS_SESSION_BUS_ADDRESS=$(echo "$desktop_bus" | sed -n 1p)
     desktop_bus_pid=$(echo "$desktop_bus" | sed -n 2p)
     export DBUS_SESSION_BUS_ADDRESS
@@ -115,15 +152,12 @@ start_accessibility_bus() {
 
 # start_screen_reader LAUNCHER LOG: the suite's headless Orca (LAUNCHER is
 # tests/e2e/orca-headless.py) on an accessibility bus of this desktop's own,
-# with a runtime folder and a home of its own, so it meets no other screen
-# reader on this machine; what it says goes to LOG, its own output to
-# $desktop_work/orca.out. Exports XDG_RUNTIME_DIR; ends the test as skipped
-# (exit 77) where no session bus starts.
+# with the desktop's runtime folder and a home of its own, so it meets no
+# other screen reader on this machine; what it says goes to LOG, its own
+# output to $desktop_work/orca.out. Ends the test as skipped (exit 77) where
+# no session bus starts.
 start_screen_reader() {
-    mkdir -m 700 "$desktop_work/runtime"
     mkdir -p "$desktop_work/home/prefs"
-    XDG_RUNTIME_DIR=$desktop_work/runtime
-    export XDG_RUNTIME_DIR
     start_accessibility_bus
     HOME=$desktop_work/home XDG_CONFIG_HOME=$desktop_work/home/.config \
         XDG_DATA_HOME=$desktop_work/home/.local/share GSETTINGS_BACKEND=memory \

@@ -33,9 +33,36 @@ if [ -z "${RUDENESS_WINE_NO_MENUS:-}" ]; then
     export XDG_DATA_HOME="$prefix/host/data" XDG_CONFIG_HOME="$prefix/host/config"
 fi
 export WINEARCH=win64
+# Wine's caches, and the window manager's log, stay in the prefix too, and
+# so does the folder of wineserver's socket, which Debian's wine makes in
+# TMPDIR, unless the socket's path would be too long there (108 bytes).
+export XDG_CACHE_HOME="$prefix/host/cache"
+if [ "${#prefix}" -lt 45 ]; then
+    mkdir -p "$prefix/host/tmp"
+    export TMPDIR="$prefix/host/tmp"
+fi
 
 display_file=$prefix/.xvfb-display
 xvfb_pid_file=$prefix/.xvfb-pid
+# On the prefix's own display wine has a session bus of the prefix's own, in
+# a runtime folder of its own: libdbus, finding none, would start one and
+# note it in the home folder.
+runtime=$prefix/.runtime
+bus_file=$prefix/.bus
+
+# Starts the bus; prints its address and pid.
+start_bus() {
+    mkdir -p "$runtime"
+    chmod 700 "$runtime"
+    dbus-daemon --session --address="unix:path=$runtime/bus.$$" --fork --print-address=1 --print-pid=1 \
+        </dev/null | paste -sd ' '
+}
+
+# use_bus FILE: the bus FILE names, for wine and what it starts.
+use_bus() {
+    read -r address _ <"$1"
+    export DBUS_SESSION_BUS_ADDRESS="$address" XDG_RUNTIME_DIR="$runtime"
+}
 
 # Starts Xvfb with a window manager in the background, detached from our
 # output; prints their pids. Without a window manager wine waits for one at
@@ -55,7 +82,19 @@ start_xvfb() {
 
 case "$1" in
     --init)
+        # What an earlier --init left running goes first.
+        if [ -s "$bus_file" ]; then
+            read -r _ bus_pid <"$bus_file"
+            kill "$bus_pid" 2>/dev/null || true
+        fi
+        if [ -s "$xvfb_pid_file" ]; then
+            # shellcheck disable=SC2046
+            kill $(cat "$xvfb_pid_file") 2>/dev/null || true
+        fi
+        rm -f "$bus_file" "$xvfb_pid_file"
         if [ -z "${DISPLAY:-}" ]; then
+            start_bus >"$bus_file"
+            if [ -s "$bus_file" ]; then use_bus "$bus_file"; fi
             start_xvfb "$display_file" >"$xvfb_pid_file"
             DISPLAY=":$(cat "$display_file")"
             export DISPLAY
@@ -82,7 +121,11 @@ case "$1" in
             # shellcheck disable=SC2046
             kill $(cat "$xvfb_pid_file") 2>/dev/null || true
         fi
-        rm -f "$display_file" "$xvfb_pid_file"
+        if [ -s "$bus_file" ]; then
+            read -r _ bus_pid <"$bus_file"
+            kill "$bus_pid" 2>/dev/null || true
+        fi
+        rm -rf "$display_file" "$xvfb_pid_file" "$bus_file" "$runtime"
         exit 0 ;;
 esac
 
@@ -120,15 +163,23 @@ cleanup() {
         # shellcheck disable=SC2086
         kill $own_xvfb 2>/dev/null || true
     fi
-    rm -f "$prefix/.own-display.$$"
+    if [ -s "$prefix/.own-bus.$$" ]; then
+        read -r _ bus_pid <"$prefix/.own-bus.$$"
+        kill "$bus_pid" 2>/dev/null || true
+        rm -f "$runtime/bus.$$"
+    fi
+    rm -f "$prefix/.own-display.$$" "$prefix/.own-bus.$$"
 }
 if [ -z "${DISPLAY:-}" ]; then
     xvfb_pid=
     [ -s "$xvfb_pid_file" ] && read -r xvfb_pid _ <"$xvfb_pid_file"
     if [ -n "$xvfb_pid" ] && kill -0 "$xvfb_pid" 2>/dev/null; then
         DISPLAY=":$(cat "$display_file")"
+        if [ -s "$bus_file" ]; then use_bus "$bus_file"; fi
     else
         trap cleanup EXIT INT TERM
+        start_bus >"$prefix/.own-bus.$$"
+        if [ -s "$prefix/.own-bus.$$" ]; then use_bus "$prefix/.own-bus.$$"; fi
         own_xvfb=$(start_xvfb "$prefix/.own-display.$$")
         DISPLAY=":$(cat "$prefix/.own-display.$$")"
     fi

@@ -16,6 +16,7 @@
 
 #include "QtControlPeer.h"
 #include "QtDisplay.h"
+#include "QtNoFiles.h"
 #include "QtText.h"
 #include "platform/Consts.h"
 #include "platform/ExtCtrls.h"
@@ -42,8 +43,11 @@ public:
                                 ? "rudeness-test: cannot open a window: no display (DISPLAY is empty)"
                                 : "rudeness-test: cannot open a window: no display (DISPLAY is not set)");
         WatchTheStart();
-        // The program takes no command line: Qt sees only the program name.
-        FQApp = std::make_unique<QApplication>(argcStore, argvStore);
+        {
+            const TNoFilesWhileStarting noFiles;
+            // The program takes no command line: Qt sees only the program name.
+            FQApp = std::make_unique<QApplication>(argcStore, argvStore);
+        }
         ReleaseTheStart();
         EndWhenTheDisplayGoes();
 

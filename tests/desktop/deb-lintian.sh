@@ -4,6 +4,10 @@
 #   deb-lintian.sh PACKAGE.deb
 set -eu
 deb=$1
+# lintian's own temporary files (mldbm-elf-*) go in a folder of ours.
+TMPDIR=$(mktemp -d)
+export TMPDIR
+trap 'rm -rf "$TMPDIR"' EXIT
 status=0
 tags=$(lintian --pedantic --display-info --fail-on error,warning "$deb" 2>&1) || status=$?
 # As root (on CI) lintian says so first: that is no finding.

@@ -5,12 +5,16 @@
 the zip's, a read-me of its own), a Start-menu shortcut "Тест" to the
 installed executable with its icon, and an entry in the list of installed
 programs. The installed program starts and closes. While it runs, neither the
-installer nor the uninstaller changes anything and both fail; the wizard (its
-licence page with "Далее", no "Принимаю") and the uninstaller's ask to close
-it, and the wizard installs once it is closed. The entry's
-quiet uninstall command returns once all of it is gone; the uninstaller
-started as a user types it removes it all too. Nothing is left in the
-temporary folder, and wine writes no menu entry for the host.
+installer nor the uninstaller changes anything and both fail with exit code
+2; the wizard (its licence page with "Далее", no "Принимаю") and the
+uninstaller's ask to close it, a cancelled one says that nothing changed, and
+the wizard installs once it is closed. Uninstall.exe /S, the entry's quiet
+uninstall command, returns once all of it is gone, with exit code 0 (its own
+two files go a moment later); the uninstaller behind it, started by hand,
+removes it all too. In either order with an uninstall, at once after it or
+while it works, an install is whole; an install into another folder removes
+the one before. Nothing is left in the temporary folder, and wine writes no
+menu entry for the host.
 """
 import os
 import shlex
@@ -24,7 +28,9 @@ from pathlib import Path
 
 KEY = r"HKCU\Software\Microsoft\Windows\CurrentVersion\Uninstall\rudeness-test"
 PUBLISHER = "The rudeness-test developers"
-FILES = ["LICENSE.txt", "README.txt", "Uninstall.exe", "rudeness-test.exe"]
+FILES = ["LICENSE.txt", "README.txt", "Uninstall.exe", "rudeness-test.exe", "uninstall-helper.exe"]
+# What stays a moment after an uninstall has returned: the uninstaller's own files.
+OWN = {"Uninstall.exe", "uninstall-helper.exe"}
 
 failures = []
 
@@ -137,10 +143,9 @@ def installed_state(folder, link, wine):
 
 def uninstall_command(entry, name="QuietUninstallString"):
     """One of the entry's uninstall commands as the system or a deployment tool
-    runs it: the quoted program, then its arguments (_?= takes the rest of the line)."""
-    program, _, rest = entry[name].partition('" ')
-    head, _, tail = rest.partition("_?=")
-    return [program.lstrip('"'), *shlex.split(head), "_?=" + tail] if tail else [program.lstrip('"'), *shlex.split(rest)]
+    runs it: the quoted program, then its arguments."""
+    program, _, rest = entry[name][1:].partition('"')
+    return [program, *shlex.split(rest)]
 
 
 class RunningProgram:
@@ -211,6 +216,7 @@ class Wizard:
         the wizard say that it stopped, and closes it."""
         if check(self.press(Wizard.NEXT, "сейчас запущена"), f"{what} while the program runs: {self.texts()}"):
             check(self.press(Wizard.CANCEL, aborted), f"{what} cancelled: the wizard shows {self.texts()}")
+            check("не полностью" not in self.texts(), f"{what} cancelled: the wizard says {self.texts()}")
         self.wine.run(self.tool, "press", str(Wizard.CANCEL), check=False)
         check(self.wait() is not None, f"{what} cancelled: the wizard does not close")
 
@@ -241,11 +247,14 @@ def run(installer, zip_path, run_and_close, tool, command, work):
     link = home / "AppData/Roaming/Microsoft/Windows/Start Menu/Programs/Тест.lnk"
     temp = wine.unix_path(wine.run("cmd", "/c", "echo", "%TEMP%").stdout.decode().strip())
 
+    # Where an install into another folder goes.
+    moved = folder.with_name("rudeness-test-moved")
     # A run that failed half-way may have left its install.
-    if (folder / "Uninstall.exe").exists():
-        wine.run(str(folder / "Uninstall.exe"), "/S", check=False)
-        wait_until(lambda: not folder.exists())
-    if folder.exists() or link.exists() or wine.exported_key() is not None:
+    for where in (folder, moved):
+        if (where / "Uninstall.exe").exists():
+            wine.run(str(where / "Uninstall.exe"), "/S", check=False)
+            wait_until(lambda: not where.exists())
+    if folder.exists() or moved.exists() or link.exists() or wine.exported_key() is not None:
         print("FAIL: an earlier install is still there and does not uninstall")
         return 1
     temp_before = set(os.listdir(temp)) if temp.is_dir() else set()
@@ -267,7 +276,7 @@ def run(installer, zip_path, run_and_close, tool, command, work):
     if readme.is_file():
         check(b"\n" not in readme.read_bytes().replace(b"\r\n", b""), "README.txt: a line break other than CR LF")
         text = readme.read_bytes().decode("utf-8-sig")
-        check(readme.read_bytes() != zipped_readme and "Uninstall.exe" in text and "«Удалить»" in text
+        check(readme.read_bytes() != zipped_readme and "Uninstall.exe /S" in text and "«Удалить»" in text
               and "Удалите папку" not in text and "Распакуйте" not in text,
               f"the installed README.txt does not say how to uninstall:\n{text}")
 
@@ -284,13 +293,14 @@ def run(installer, zip_path, run_and_close, tool, command, work):
         return report()
     size_kib = sum((folder / f).stat().st_size for f in FILES if (folder / f).exists()) // 1024
     folder_win = wine.windows_path(folder)
+    moved_win = folder_win + "-moved"
     uninstaller_win = wine.windows_path(folder / "Uninstall.exe")
     # Today's date, or yesterday's if the day changed meanwhile.
     today = {time.strftime("%Y%m%d", time.localtime(time.time() - s)) for s in (0, 600)}
     expected = {"DisplayName": "Тест", "DisplayIcon": exe_win + ",0", "Publisher": PUBLISHER,
                 "DisplayVersion": "1.0", "InstallLocation": folder_win,
-                "UninstallString": f'"{uninstaller_win}" _?={folder_win}',
-                "QuietUninstallString": f'"{uninstaller_win}" /S _?={folder_win}'}
+                "UninstallString": f'"{uninstaller_win}"',
+                "QuietUninstallString": f'"{uninstaller_win}" /S'}
     for name, value in expected.items():
         check(entry.get(name) == value, f"uninstall entry: {name} is {entry.get(name)!r}, not {value!r}")
     check(abs(entry.get("EstimatedSize", -100) - size_kib) <= len(FILES),
@@ -321,15 +331,19 @@ def run(installer, zip_path, run_and_close, tool, command, work):
     program = RunningProgram(wine, exe, display)
     if check(program.window is not None, "the installed program shows no window"):
         for what, args in (("the quiet uninstall command", quiet),
-                           ("the installer's /S", [installer, "/S"])):
+                           ("the installer's /S", [installer, "/S"]),
+                           ("the installer's /S into another folder", [installer, "/S", "/D=" + moved_win])):
             result = wine.run(*args, check=False)
-            check(result.returncode != 0, f"{what} exits with 0 while the program runs")
+            check(result.returncode == 2, f"{what} exits with {result.returncode}, not 2, while the program runs")
             check(installed_state(folder, link, wine) == before, f"{what} changed the install while the program runs")
-        # As a user types it, the uninstaller hands over to a copy of itself
-        # and returns at once; the copy refuses in its turn, and goes.
-        wine.run(str(folder / "Uninstall.exe"), "/S", check=False)
+        check(not moved.exists(), "the installer's /S into another folder wrote there while the program runs")
+        # Started by hand, the uninstaller behind Uninstall.exe hands over to
+        # a copy of itself and returns at once; the copy refuses in its turn,
+        # and goes.
+        wine.run(str(folder / "uninstall-helper.exe"), "/S", check=False)
         check(wait_until(temp_clean, 10), f"left in the temporary folder: {sorted(set(os.listdir(temp)) - temp_before)}")
-        check(installed_state(folder, link, wine) == before, "Uninstall.exe /S changed the install while the program runs")
+        check(installed_state(folder, link, wine) == before,
+              "uninstall-helper.exe /S changed the install while the program runs")
 
         step("the wizard while the program runs: cancelled")
         wizard = Wizard(wine, tool, [installer])
@@ -338,13 +352,13 @@ def run(installer, zip_path, run_and_close, tool, command, work):
             page = wizard.texts()
             check("&Далее >" in page and "Принимаю" not in page, f"the licence page asks to accept it: {page}")
         wizard.press(Wizard.NEXT, "Выбор папки установки")
-        wizard.cancel_when_asked("Установка прервана", "installing")
+        wizard.cancel_when_asked("Установка отменена Ничего не изменено.", "installing")
         check(installed_state(folder, link, wine) == before, "the cancelled wizard changed the install")
 
         step("the uninstaller's wizard while the program runs: cancelled")
         wizard = Wizard(wine, tool, uninstall_command(entry, "UninstallString"), "Удаление", "Удаление «Тест»")
         if check(wizard.shown, f"the entry's uninstall command shows {wizard.texts()}"):
-            wizard.cancel_when_asked("Удаление прервано", "uninstalling")
+            wizard.cancel_when_asked("Удаление отменено Ничего не изменено", "uninstalling")
         check(installed_state(folder, link, wine) == before, "the cancelled uninstaller changed the install")
 
         step("the wizard while the program runs: retried once it is closed")
@@ -367,26 +381,71 @@ def run(installer, zip_path, run_and_close, tool, command, work):
     check(installed.returncode == 0, f"/S over an install exits with {installed.returncode}")
     marks_undone("/S over an install")
 
+    def whole(where, what):
+        """Checks that the install in where lacks nothing: every file, the
+        shortcut to its program, the entry naming it."""
+        missing = [f for f in FILES if not (where / f).is_file()]
+        location = (wine.exported_key() or {}).get("InstallLocation")
+        target = shell_link(link.read_bytes())[0] if link.exists() else None
+        check(not missing and location == wine.windows_path(where)
+              and target == wine.windows_path(where / "rudeness-test.exe"),
+              f"{what}: files missing {missing}, the entry at {location!r}, the shortcut to {target!r}")
+
+    def gone(where, what):
+        check(wait_until(lambda: not where.exists(), 10),
+              f"{what}: left {sorted(p.name for p in where.iterdir()) if where.exists() else []}")
+
+    # The uninstaller's files go a moment after it has returned, and the
+    # install that follows must not lose its own to that: looked at again
+    # once that moment is long past.
+    step("uninstalling, then installing at once, three times")
+    for turn in range(1, 4):
+        uninstalled = wine.run(*quiet, check=False)
+        installed = wine.run(installer, "/S", check=False)
+        check(uninstalled.returncode == 0 and installed.returncode == 0,
+              f"turn {turn}: Uninstall.exe /S exits with {uninstalled.returncode}, the installer with {installed.returncode}")
+        time.sleep(2)
+        whole(folder, f"turn {turn}: Uninstall.exe /S, then the installer's /S")
+
+    step("installing while Uninstall.exe /S works")
+    uninstalling = wine.start(*quiet)
+    # Its work has begun once the program has gone, which goes first.
+    check(wait_until(lambda: not exe.exists(), 20), "Uninstall.exe /S does not remove the program")
+    installed = wine.run(installer, "/S", check=False)
+    check(exit_code(uninstalling) == 0, "Uninstall.exe /S, with an installer waiting, does not end with exit code 0")
+    check(installed.returncode == 0, f"the installer, started while Uninstall.exe /S works, exits with {installed.returncode}")
+    time.sleep(2)
+    whole(folder, "the installer's /S started while Uninstall.exe /S works")
+
+    step("installing into another folder over the install")
+    installed = wine.run(installer, "/S", "/D=" + moved_win, check=False)
+    check(installed.returncode == 0, f"/S /D= into another folder exits with {installed.returncode}")
+    gone(folder, "the install before, after one into another folder")
+    whole(moved, "the install into another folder")
+    uninstalled = wine.run(str(moved / "Uninstall.exe"), "/S", check=False)
+    check(uninstalled.returncode == 0, f"its Uninstall.exe /S exits with {uninstalled.returncode}")
+    gone(moved, "the install in another folder, uninstalled")
+    check(wine.run(installer, "/S", check=False).returncode == 0, "the installer's /S fails once the program has moved away")
+
     step("uninstalling by the entry's quiet command")
     uninstalled = wine.run(*quiet, check=False)
-    check(uninstalled.returncode == 0, f"the quiet uninstall command exits with {uninstalled.returncode}")
+    check(uninstalled.returncode == 0, f"the quiet uninstall command exits with {uninstalled.returncode}: "
+                                       f"{uninstalled.stdout.decode(errors='replace')}{uninstalled.stderr.decode(errors='replace')}")
     # When it returns: the program, its shortcut and its entry are gone; the
-    # uninstaller's own file and the folder go once it has ended.
-    left = [f for f in FILES if f != "Uninstall.exe" and (folder / f).exists()]
+    # uninstaller's own files and the folder go once it has ended.
+    left = [f for f in FILES if f not in OWN and (folder / f).exists()]
     check(not left, f"the quiet uninstall command returned before removing {left}")
     check(not link.exists(), "the quiet uninstall command returned before removing the shortcut")
     check(wine.exported_key() is None, "the quiet uninstall command returned before removing the entry")
-    check(wait_until(lambda: not folder.exists(), 10),
-          f"left after uninstalling: {sorted(p.name for p in folder.iterdir()) if folder.exists() else []}")
+    gone(folder, "after uninstalling")
     check(wait_until(temp_clean, 10), f"left in the temporary folder: {sorted(set(os.listdir(temp)) - temp_before)}")
 
-    step("installing again, uninstalling as a user types it")
+    step("installing again, uninstalling by the uninstaller behind Uninstall.exe, started by hand")
     wine.run(installer, "/S")
-    wine.run(str(folder / "Uninstall.exe"), "/S")
-    check(wait_until(lambda: not folder.exists()),
-          f"left after Uninstall.exe /S: {sorted(p.name for p in folder.iterdir()) if folder.exists() else []}")
-    check(not link.exists(), "the shortcut is left after Uninstall.exe /S")
-    check(wine.exported_key() is None, "the uninstall entry is left after Uninstall.exe /S")
+    wine.run(str(folder / "uninstall-helper.exe"), "/S", check=False)
+    gone(folder, "after uninstall-helper.exe /S")
+    check(not link.exists(), "the shortcut is left after uninstall-helper.exe /S")
+    check(wine.exported_key() is None, "the uninstall entry is left after uninstall-helper.exe /S")
     check(wait_until(temp_clean, 10), f"left in the temporary folder: {sorted(set(os.listdir(temp)) - temp_before)}")
 
     written = [str(p.relative_to(work)) for d in xdg.values() for p in d.rglob("*")]
@@ -394,7 +453,7 @@ def run(installer, zip_path, run_and_close, tool, command, work):
     step("done")
     if not failures:
         print(f"installed to {exe_win}, shortcut, entry of {entry.get('EstimatedSize')} KiB; ran; refused while it ran;"
-              " all removed, by the quiet command before it returned")
+              " whole after an uninstall and during one; moved; all removed, by the quiet command before it returned")
     return report()
 
 
