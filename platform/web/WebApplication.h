@@ -47,6 +47,7 @@ private:
 
     TApplication& FApplication;
     const std::string FEnded;
+    const std::string FRestart;
     bool FQuit = false;
     bool FProbing = false;
     bool FAsked = false;

@@ -25,6 +25,23 @@ var webLibrary = {
       return Object.assign(document.createElement(tag), props);
     },
 
+    // The element known to C++ from now on by the number returned.
+    own: function(el, peer) {
+      el.webPeer = peer;
+      var id = WebDom.nodes.length;
+      WebDom.nodes.push(el);
+      el.webId = id;
+      return id;
+    },
+
+    create: function(tag, cls, parent, peer) {
+      var el = document.createElement(tag);
+      if (cls) el.className = cls;
+      var id = WebDom.own(el, peer);
+      (parent ? WebDom.node(parent) : document.getElementById('desktop') || document.body).appendChild(el);
+      return id;
+    },
+
     // The element of the control an event reached, or null.
     owner: function(el) {
       while (el && !el.webPeer) el = el.parentElement;
@@ -130,29 +147,43 @@ var webLibrary = {
       return parts[1].toLowerCase();
     },
 
-    // The end of the run: the window has gone, and the page says so.
-    end: function(words) {
+    // The end of the run: the window has gone, and the page says so, with
+    // the way to a new run (a reload, which an installed app has no button
+    // for). What the program never took over of the start page goes too.
+    end: function(words, again) {
       if (WebDom.ended) return;
       WebDom.ended = true;
       window.removeEventListener('beforeunload', WebDom.beforeUnload);
-      var note = document.getElementById('ended');
-      if (note) {
-        note.textContent = words;
-        note.hidden = false;
-        note.focus();
-      }
+      document.querySelectorAll('[data-take]').forEach(function(el) { el.remove(); });
+      var page = document.getElementById('ended');
+      if (!page) return;
+      var note = page.querySelector('h1'), button = page.querySelector('button');
+      note.textContent = words;
+      button.textContent = again;
+      button.addEventListener('click', function() { location.reload(); });
+      page.hidden = false;
+      note.focus();
     },
   },
 
   web_create: function(tag, cls, parent, peer) {
-    var el = document.createElement(UTF8ToString(tag));
-    if (cls) el.className = UTF8ToString(cls);
-    el.webPeer = peer;
-    var id = WebDom.nodes.length;
-    WebDom.nodes.push(el);
-    el.webId = id;
-    (parent ? WebDom.node(parent) : document.getElementById('desktop') || document.body).appendChild(el);
-    return id;
+    return WebDom.create(UTF8ToString(tag), cls ? UTF8ToString(cls) : '', parent, peer);
+  },
+
+  // The element the page holds under this key (its start page, written in
+  // when it was built), taken over where it stands, so that the page stays
+  // one tree; where there is none, a new one as web_create makes it.
+  web_take: function(key, tag, cls, parent, peer) {
+    var k = UTF8ToString(key), t = UTF8ToString(tag), c = cls ? UTF8ToString(cls) : '';
+    var el = k ? document.querySelector('[data-take="' + CSS.escape(k) + '"]') : null;
+    if (el && el.tagName.toLowerCase() !== t) {
+      el.remove();
+      el = null;
+    }
+    if (!el) return WebDom.create(t, c, parent, peer);
+    el.removeAttribute('data-take');
+    el.className = c;
+    return WebDom.own(el, peer);
   },
 
   web_destroy: function(id) {
@@ -163,10 +194,12 @@ var webLibrary = {
     WebDom.queue = WebDom.queue.filter(function(e) { return e[1] !== id; });
   },
 
-  // Moves the element into another, first or last.
+  // Moves the element into another, first or last; one already there
+  // (taken over from the page) stays untouched.
   web_adopt: function(parent, child, first) {
     var p = WebDom.node(parent), c = WebDom.node(child);
-    if (p && c) p.insertBefore(c, first ? p.firstChild : null);
+    if (!p || !c || (first ? p.firstChild : p.lastChild) === c) return;
+    p.insertBefore(c, first ? p.firstChild : null);
   },
 
   web_set_text: function(id, text) {
@@ -301,7 +334,7 @@ var webLibrary = {
     });
   },
 
-  web_end: function(words) { WebDom.end(UTF8ToString(words)); },
+  web_end: function(words, again) { WebDom.end(UTF8ToString(words), UTF8ToString(again)); },
 };
 
 for (var name in webLibrary)

@@ -8,7 +8,9 @@
 // DIR/<GROUP>-<size>.png, and where the group has a drawing, the 48, 64 and
 // 128 pixels painted from it and the drawing itself as DIR/<GROUP>.svg.
 // --page writes the web page from its template, each @Name@ in it replaced
-// by that resource string's text. --depfile writes, in make's syntax, the
+// by that resource string's text, and @FORM control=SName...@ by that form's
+// window at its first page (StartPage.h), the named controls' captions
+// from those strings. --depfile writes, in make's syntax, the
 // files that the outputs were made from. --omit leaves one resource out, --replace takes
 // one resource's bytes from FILE as they stand: for tests of a module that
 // lacks a resource or carries a damaged one.
@@ -18,9 +20,11 @@
 #include <cstdio>
 #include <fstream>
 #include <iomanip>
+#include <map>
 #include <sstream>
 
 #include "Manifest.h"
+#include "StartPage.h"
 
 namespace fs = std::filesystem;
 using namespace rescomp;
@@ -145,8 +149,27 @@ std::string Html(const std::string& text) {
     return out;
 }
 
-// The template with each @Name@ replaced by the string's text; a name that
-// is no string fails, so a misspelt one cannot reach the page.
+bool IsForm(const TModule& module, const std::string& name) {
+    return std::any_of(module.Resources.begin(), module.Resources.end(),
+                       [&](const TResource& r) { return r.Type == platform::RT_RCDATA && r.Name == name; });
+}
+
+// "control=SName control=SName" after a form's name in the template.
+std::map<std::string, std::string> Captions(const std::string& text, const std::string& where) {
+    std::map<std::string, std::string> captions;
+    std::istringstream words(text);
+    for (std::string word; words >> word;) {
+        const auto eq = word.find('=');
+        if (eq == std::string::npos || eq == 0 || eq + 1 == word.size())
+            throw TError(where + ": expected control=SName, not " + word);
+        captions[word.substr(0, eq)] = word.substr(eq + 1);
+    }
+    return captions;
+}
+
+// The template with each @Name@ replaced by the string's text, and each
+// @FORM ...@ by the form's start page; a name that is neither fails, so a
+// misspelt one cannot reach the page.
 std::string Page(const TModule& module, const std::string& text, const std::string& where) {
     const auto word = [](char c) { return std::isalnum(static_cast<unsigned char>(c)) || c == '_'; };
     std::string out;
@@ -154,12 +177,21 @@ std::string Page(const TModule& module, const std::string& text, const std::stri
     for (std::size_t open; (open = text.find('@', at)) != std::string::npos;) {
         std::size_t end = open + 1;
         while (end < text.size() && word(text[end])) ++end;
+        const std::string name = text.substr(open + 1, end - open - 1);
+        if (end < text.size() && (text[end] == ' ' || text[end] == '@') && IsForm(module, name)) {
+            const std::size_t close = text.find('@', end);
+            if (close == std::string::npos || text.find('\n', end) < close)
+                throw TError(where + ": @" + name + " ends on no @ on its line");
+            out.append(text, at, open - at);
+            out += StartPage(module, name, Captions(text.substr(end, close - end), where), where);
+            at = close + 1;
+            continue;
+        }
         if (end == open + 1 || end == text.size() || text[end] != '@') {  // "@media", say
             out.append(text, at, end - at);
             at = end;
             continue;
         }
-        const std::string name = text.substr(open + 1, end - open - 1);
         const auto s = std::find_if(module.Strings.begin(), module.Strings.end(),
                                     [&](const TString& str) { return str.Name == name; });
         if (s == module.Strings.end()) throw TError(where + ": @" + name + "@ names no resource string");
