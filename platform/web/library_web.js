@@ -161,8 +161,20 @@ var webLibrary = {
       note.textContent = words;
       button.textContent = again;
       button.addEventListener('click', function() { location.reload(); });
-      page.hidden = false;
-      note.focus();
+      // The words take the place of the emptied desktop once the browser
+      // has told assistive technology that the window has gone (a frame,
+      // then a moment): a screen reader whose place was the window's
+      // button, gone, takes a focus that comes at once for its own and
+      // reads nothing. A moment later the page has one main landmark again
+      // (the reader must have taken the focus from where it was).
+      var desktop = document.getElementById('desktop');
+      requestAnimationFrame(function() {
+        setTimeout(function() {
+          page.hidden = false;
+          note.focus();
+          setTimeout(function() { if (desktop) desktop.hidden = true; }, 100);
+        }, 100);
+      });
     },
   },
 

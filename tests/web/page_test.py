@@ -96,7 +96,7 @@ class Ending(webpage.BrowserCase):
         self.assertEqual(p.d.execute_script("return document.activeElement.textContent"), strings()["SProgramRestart"])
         p.key("Enter")
         p = Page(self.driver)
-        self.assertEqual((p.focused(), p.ended()), ("bnClick", False))
+        self.assertEqual((p.focused(), p.ended(timeout=0)), ("bnClick", False))
         p.start()
         self.assertEqual(p.question_on_screen(), 0)
 

@@ -209,9 +209,18 @@ class Page:
             " return [b.querySelector('h2').textContent, b.querySelector('p').textContent,"
             " [...b.querySelectorAll('button')].map(x => x.textContent)];")
 
-    def ended(self):
-        return self.d.execute_script(
-            "return !document.getElementById('ended').hidden && !document.querySelector('.window');")
+    def ended(self, timeout=3):
+        """Whether the run has ended: the window gone and, a moment later,
+        the end page in the desktop's place."""
+        end = time.time() + timeout
+        while True:
+            if self.d.execute_script(
+                    "return !document.querySelector('.window') && !document.getElementById('ended').hidden"
+                    " && document.getElementById('desktop').hidden;"):
+                return True
+            if time.time() > end:
+                return False
+            time.sleep(0.02)
 
     # -- acting ----------------------------------------------------------
     def click(self, name):
