@@ -1,8 +1,9 @@
 #!/bin/sh
 # The resource compiler writes the web page from its template: each @Name@
 # becomes that resource string's text, made safe for HTML; a word of the page
-# alone ("Name page = text") stays out of the module, and a name that is no
-# string fails the build. @FORM control=SName@ becomes the form's start page.
+# alone ("Name page = text") stays out of the module, a file the page
+# includes (--page-include NAME=FILE) goes in as it stands, and a name that is
+# neither fails the build. @FORM control=SName@ becomes the form's start page.
 set -u
 rescomp=$1
 work=$(mktemp -d)
@@ -15,17 +16,19 @@ fail() {
 
 printf 'SOne = Раз\nSPage page = <b>"Два" & три</b>\n' >"$work/strings.txt"
 printf 'strings - 0 strings.txt\n' >"$work/manifest.txt"
-printf '<p>@SOne@</p><p>@SPage@</p>\n@media (x) {} a@b @@SOne@ @SOne\n' >"$work/page.in"
+printf '<p>@SOne@</p><p>@SPage@</p>\n@media (x) {} a@b @@SOne@ @SOne\n<style>@Sheet@</style>\n' >"$work/page.in"
+printf 'a > b { content: "&"; }\n' >"$work/sheet.css"
 printf '@SNone@\n' >"$work/bad.in"
 
 if "$rescomp" "$work/manifest.txt" --rc "$work/out.rc" --header "$work/out.h" --page-template "$work/page.in" \
-    --page "$work/page.html" --depfile "$work/out.d"; then
-    printf '<p>Раз</p><p>&lt;b&gt;&quot;Два&quot; &amp; три&lt;/b&gt;</p>\n@media (x) {} a@b @Раз @SOne\n' >"$work/want"
+    --page "$work/page.html" --page-include Sheet="$work/sheet.css" --depfile "$work/out.d"; then
+    printf '<p>Раз</p><p>&lt;b&gt;&quot;Два&quot; &amp; три&lt;/b&gt;</p>\n@media (x) {} a@b @Раз @SOne\n<style>a > b { content: "&"; }\n</style>\n' >"$work/want"
     cmp -s "$work/page.html" "$work/want" || fail "page: $(cat "$work/page.html")"
     grep -q SPage "$work/out.h" && fail "the page's word has a number in the header"
     # The string table holds the module's string alone.
     [ "$(grep -c '^    [0-9]*, L"' "$work/out.rc")" -eq 1 ] || fail "string table: $(cat "$work/out.rc")"
     grep -qF "page.in" "$work/out.d" || fail "the depfile does not name the template"
+    grep -qF "sheet.css" "$work/out.d" || fail "the depfile does not name the included file"
 else
     fail "rescomp failed"
 fi
@@ -35,6 +38,9 @@ out=$("$rescomp" "$work/manifest.txt" --page-template "$work/bad.in" --page "$wo
 printf '%s' "$out" | grep -qF "bad.in: @SNone@ names no resource string" || fail "unknown name: $out"
 out=$("$rescomp" "$work/manifest.txt" --page "$work/bad.html" 2>&1) && fail "a page without its template passed"
 printf '%s' "$out" | grep -qF -- "--page and --page-template go together" || fail "no template: $out"
+out=$("$rescomp" "$work/manifest.txt" --page-template "$work/page.in" --page "$work/bad.html" \
+    --page-include Sheet="$work/none.css" 2>&1) && fail "a missing include passed"
+printf '%s' "$out" | grep -qF "none.css" || fail "missing include: $out"
 
 # A form's start page: its window at the notebook's first page, each element
 # with the key the web backend takes it over by, the texts made safe, the

@@ -1,6 +1,6 @@
 // Compiles the program's resource manifest into what each build embeds:
 //   rescomp MANIFEST [--cpp FILE] [--rc FILE] [--header FILE] [--png DIR] [--depfile FILE]
-//           [--page-template FILE --page FILE]
+//           [--page-template FILE --page FILE [--page-include NAME=FILE]...]
 //           [--omit TYPE:NAME]... [--replace TYPE:NAME=FILE]...
 // --cpp writes the table the embedded lookup reads, --rc a resource script
 // (with its binary files beside it) for windres, --header the identifiers of
@@ -8,9 +8,11 @@
 // DIR/<GROUP>-<size>.png, and where the group has a drawing, the 48, 64 and
 // 128 pixels painted from it and the drawing itself as DIR/<GROUP>.svg.
 // --page writes the web page from its template, each @Name@ in it replaced
-// by that resource string's text, and @FORM control=SName...@ by that form's
-// window at its first page (StartPage.h), the named controls' captions
-// from those strings. --depfile writes, in make's syntax, the
+// by that resource string's text; --page-include puts FILE's text, as it
+// stands, where the template says @NAME@ (the controls' style sheet, kept
+// beside the backend, inlined so the page makes no request for it); and
+// @FORM control=SName...@ becomes that form's window at its first page
+// (StartPage.h), the named controls' captions from those strings. --depfile writes, in make's syntax, the
 // files that the outputs were made from. --omit leaves one resource out, --replace takes
 // one resource's bytes from FILE as they stand: for tests of a module that
 // lacks a resource or carries a damaged one.
@@ -149,6 +151,8 @@ std::string Html(const std::string& text) {
     return out;
 }
 
+using TIncludes = std::vector<std::pair<std::string, std::string>>;
+
 bool IsForm(const TModule& module, const std::string& name) {
     return std::any_of(module.Resources.begin(), module.Resources.end(),
                        [&](const TResource& r) { return r.Type == platform::RT_RCDATA && r.Name == name; });
@@ -167,10 +171,10 @@ std::map<std::string, std::string> Captions(const std::string& text, const std::
     return captions;
 }
 
-// The template with each @Name@ replaced by the string's text, and each
-// @FORM ...@ by the form's start page; a name that is neither fails, so a
-// misspelt one cannot reach the page.
-std::string Page(const TModule& module, const std::string& text, const std::string& where) {
+// The template with each @Name@ replaced by the string's text or the
+// included file's, and each @FORM ...@ by the form's start page; a name
+// that is none of them fails, so a misspelt one cannot reach the page.
+std::string Page(const TModule& module, const TIncludes& includes, const std::string& text, const std::string& where) {
     const auto word = [](char c) { return std::isalnum(static_cast<unsigned char>(c)) || c == '_'; };
     std::string out;
     std::size_t at = 0;
@@ -192,12 +196,17 @@ std::string Page(const TModule& module, const std::string& text, const std::stri
             at = end;
             continue;
         }
+        out.append(text, at, open - at);
+        at = end + 1;
+        const auto included = std::find_if(includes.begin(), includes.end(), [&](const auto& i) { return i.first == name; });
+        if (included != includes.end()) {
+            out += included->second;
+            continue;
+        }
         const auto s = std::find_if(module.Strings.begin(), module.Strings.end(),
                                     [&](const TString& str) { return str.Name == name; });
         if (s == module.Strings.end()) throw TError(where + ": @" + name + "@ names no resource string");
-        out.append(text, at, open - at);
         out += Html(s->Utf8);
-        at = end + 1;
     }
     return out.append(text, at);
 }
@@ -254,10 +263,11 @@ int main(int argc, char** argv) {
     try {
         if (argc < 2)
             throw TError("usage: rescomp MANIFEST [--cpp FILE] [--rc FILE] [--header FILE] [--png DIR] [--depfile FILE] "
-                         "[--page-template FILE --page FILE] [--omit TYPE:NAME] [--replace TYPE:NAME=FILE]");
+                         "[--page-template FILE --page FILE [--page-include NAME=FILE]...] [--omit TYPE:NAME] [--replace TYPE:NAME=FILE]");
         TModule module = ReadManifest(argv[1]);
         std::vector<std::pair<std::string, fs::path>> outputs;
         fs::path depfile, pageTemplate;
+        TIncludes includes;
         for (int i = 2; i < argc; i += 2) {
             const std::string flag = argv[i];
             if (i + 1 >= argc) throw TError(flag + " needs a value");
@@ -269,6 +279,13 @@ int main(int argc, char** argv) {
                 depfile = argv[i + 1];
             else if (flag == "--page-template")
                 pageTemplate = argv[i + 1];
+            else if (flag == "--page-include") {
+                const std::string what = argv[i + 1];
+                const auto eq = what.find('=');
+                if (eq == std::string::npos || eq == 0) throw TError("--page-include takes NAME=FILE");
+                includes.emplace_back(what.substr(0, eq), ReadFile(what.substr(eq + 1)));
+                module.Inputs.push_back(what.substr(eq + 1));
+            }
             else if (flag == "--cpp" || flag == "--rc" || flag == "--header" || flag == "--png" || flag == "--page")
                 outputs.emplace_back(flag, argv[i + 1]);
             else
@@ -276,10 +293,11 @@ int main(int argc, char** argv) {
         }
         const bool page = std::any_of(outputs.begin(), outputs.end(), [](const auto& o) { return o.first == "--page"; });
         if (page != !pageTemplate.empty()) throw TError("--page and --page-template go together");
+        if (!page && !includes.empty()) throw TError("--page-include needs --page");
         if (page) module.Inputs.push_back(pageTemplate);
         std::vector<fs::path> written;
         for (const auto& [flag, path] : outputs) {
-            if (flag == "--page") WriteFile(path, Page(module, ReadFile(pageTemplate), pageTemplate.string()));
+            if (flag == "--page") WriteFile(path, Page(module, includes, ReadFile(pageTemplate), pageTemplate.string()));
             if (flag == "--cpp") WriteFile(path, CppTable(module));
             if (flag == "--rc") WriteFile(path, RcScript(module, path));
             if (flag == "--header") WriteFile(path, Header(module));
