@@ -105,6 +105,7 @@ public:
             box->addButton(QMessageBox::Ok)->setText(firstText);
         }
         box->setWindowModality(Qt::ApplicationModal);
+        WatchBoxLetters(*box);
         const int pressed = box->exec();
         delete box.data();
         if (!yesNo) return IDOK;

@@ -6,6 +6,10 @@
 #include <QWidget>
 
 #include "platform/Controls.h"
+#include "platform/Keyboard.h"
+
+class QKeyEvent;
+class QMessageBox;
 
 namespace platform::qt {
 
@@ -45,6 +49,12 @@ private:
 
 // Hands the key presses that reach the widget to its form's keyboard first.
 void WatchKeys(QWidget& widget);
+// The key as the core knows it; with Alt, or for a box's letters, the
+// character it typed and its letter on the Russian layout.
+TKeyPress Translate(const QKeyEvent& event);
+// Lets a message box's buttons answer to their letters by the key, on any
+// layout (Qt matches them by the character the active layout types).
+void WatchBoxLetters(QMessageBox& box);
 
 // Describes our radio buttons and windows to screen readers; once, after
 // QApplication exists.

@@ -1,7 +1,9 @@
 // The form's keyboard on Qt: key presses turned into the core's
 // (platform/Keyboard.h) before the widget sees them; what the form takes
 // goes no further. One filter for the application, on every widget of ours.
+#include <QAbstractButton>
 #include <QApplication>
+#include <QMessageBox>
 #include <QKeyEvent>
 #include <QPointer>
 #include <QWidget>
@@ -39,6 +41,22 @@ char Typed(const QKeyEvent& event) {
     return cp && byte ? static_cast<char>(*byte) : 0;
 }
 
+// The letter a key carries on the Russian layout, from its place on the
+// keyboard: the XKB key code, which Qt gives as the native scan code under
+// X11 and Wayland alike; 0 for another key.
+char RussianLetter(quint32 scanCode) {
+    struct TRow {
+        quint32 First;
+        std::string_view Letters;
+    };
+    static const TRow rows[] = {{24, "йцукенгшщзхъ"_cp1251}, {38, "фывапролджэё"_cp1251}, {52, "ячсмитьбю"_cp1251}};
+    for (const TRow& row : rows)
+        if (scanCode >= row.First && scanCode < row.First + row.Letters.size()) return row.Letters[scanCode - row.First];
+    return 0;
+}
+
+}  // namespace
+
 TKeyPress Translate(const QKeyEvent& event) {
     TKeyPress press;
     press.Key = KeyCode(event.key());
@@ -46,12 +64,15 @@ TKeyPress Translate(const QKeyEvent& event) {
     press.Ctrl = event.modifiers() & Qt::ControlModifier;
     press.Alt = event.modifiers() & Qt::AltModifier;
     press.Repeat = event.isAutoRepeat();
-    if (press.Key == TKeyCode::Other && press.Alt) {
+    if (press.Key == TKeyCode::Other) {
         press.Char = Typed(event);
-        if (press.Char) press.Key = TKeyCode::Char;
+        press.RussianLetter = RussianLetter(event.nativeScanCode());
+        if (press.Char || press.RussianLetter) press.Key = TKeyCode::Char;
     }
     return press;
 }
+
+namespace {
 
 class TKeyFilter final : public QObject {
 public:
@@ -68,10 +89,39 @@ protected:
         const TKeyPress press = Translate(*static_cast<QKeyEvent*>(event));
         return press.Key != TKeyCode::Other && form->KeyDown(*control, press);
     }
+};
 
+// A box's buttons answer to their letters with Alt or without, as Qt's
+// own box does by the character typed; here by the key's Russian letter
+// too, while another layout is active.
+class TBoxLetters final : public QObject {
+public:
+    explicit TBoxLetters(QMessageBox& box) : QObject(&box), FBox(box) {}
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() != QEvent::KeyPress) return false;
+        const TKeyPress press = Translate(*static_cast<QKeyEvent*>(event));
+        if (press.Ctrl) return false;
+        for (QAbstractButton* button : FBox.buttons())
+            if (IsAccelerator(cp1251::FromUtf8(button->text().toStdString()).value_or(AnsiString()), press)) {
+                button->click();
+                return true;
+            }
+        return false;
+    }
+
+private:
+    QMessageBox& FBox;
 };
 
 }  // namespace
+
+void WatchBoxLetters(QMessageBox& box) {
+    auto* letters = new TBoxLetters(box);
+    box.installEventFilter(letters);
+    for (QAbstractButton* button : box.buttons()) button->installEventFilter(letters);
+}
 
 void WatchKeys(QWidget& widget) {
     static QPointer<TKeyFilter> filter;

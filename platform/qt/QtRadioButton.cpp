@@ -1,12 +1,14 @@
 // A radio button whose group the core keeps: Qt's own exclusivity is off,
 // because an exclusive Qt group refuses to clear its checked button.
 // - A click or Space asks the core to check the button.
-// - The arrows are the form's keyboard's.
-// - Only the group's Tab stop takes focus from Tab; the others only from a click.
+// - The arrows are the form's keyboard's; those it leaves (with Ctrl or
+//   Alt) do nothing here, where Qt would move the focus on.
+// - Tab is the form's keyboard's too: Qt's own focus chain is never asked.
 // - A screen reader hears the group's name (the label of the group) once,
 //   as the focus enters the group or the name changes while it is there,
 //   not with every arrow.
 #include <QApplication>
+#include <QKeyEvent>
 #include <QRadioButton>
 #include <QStyleOptionButton>
 #include <QStylePainter>
@@ -52,6 +54,16 @@ protected:
         initStyleOption(&option);
         option.rect = style()->subElementRect(QStyle::SE_RadioButtonIndicator, &option, this);
         painter.drawPrimitive(QStyle::PE_IndicatorRadioButton, option);
+    }
+
+    void keyPressEvent(QKeyEvent* event) override {
+        switch (event->key()) {
+            case Qt::Key_Left:
+            case Qt::Key_Up:
+            case Qt::Key_Right:
+            case Qt::Key_Down: event->ignore(); return;
+            default: QRadioButton::keyPressEvent(event);
+        }
     }
 
     // Qt would toggle the state itself; the core decides and tells the peer.
@@ -100,7 +112,6 @@ protected:
         auto* w = static_cast<TRadioWidget*>(Widget());
         if (what == TChange::Accessible || what == TChange::Caption) w->AccessibleChanged();
         if (what == TChange::Checked) w->setChecked(FRadio.Checked());
-        if (what == TChange::TabStop) w->setFocusPolicy(FRadio.IsTabStop() ? Qt::StrongFocus : Qt::ClickFocus);
     }
 
 private:

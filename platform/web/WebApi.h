@@ -13,8 +13,9 @@ void web_destroy(int id);
 // Moves child into parent, first or last.
 void web_adopt(int parent, int child, bool first);
 void web_set_text(int id, const char* text);
-// A caption whose accelerator, after "&", shows underlined.
-void web_set_caption(int id, const char* caption);
+// A caption whose accelerator, the letter between before and after, shows
+// underlined; letter is empty for none.
+void web_set_caption(int id, const char* before, const char* letter, const char* after);
 void web_set_attr(int id, const char* name, const char* value);
 void web_remove_attr(int id, const char* name);
 void web_set_style(int id, const char* name, const char* value);
@@ -27,12 +28,16 @@ void web_set_title(const char* text);
 void web_listen_window(int id, int closeButton);
 void web_listen_click(int id);
 void web_announce(int region, int root);
-// Sleeps until the user does something: kind, peer, key, flags, letter.
+// Sleeps until the user does something: kind, peer, key, flags,
+// character, letter (a key's, TKeyEvent).
 void web_wait_event(int* event);
 int web_pending();
-// Sleeps until the box is answered: IDYES or IDNO, or IDOK when no is
-// empty. The buttons' captions mark their accelerators with "&".
-int web_message_box(const char* text, const char* caption, const char* yes, const char* no, const char* icon);
+// A button of the next box, its caption split around its accelerator, and
+// the identifier it answers with.
+void web_box_button(const char* before, const char* letter, const char* after, int id);
+// Sleeps until the box is answered, with its buttons given before; returns
+// the identifier of the one that answered.
+int web_message_box(const char* text, const char* caption, const char* icon);
 // The program has ended: the page shows these words in its place, and a
 // button of that caption that starts a new run.
 void web_end(const char* words, const char* again);

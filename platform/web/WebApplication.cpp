@@ -3,6 +3,8 @@
 #include <emscripten/emscripten.h>
 
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "WebApi.h"
 #include "WebForm.h"
@@ -29,7 +31,7 @@ void TWebApplication::Run() {
     while (!FQuit) {
         if (web_pending() == 0) Idle();
         if (FQuit) break;
-        int event[5] = {};
+        int event[6] = {};
         web_wait_event(event);
         Handle(event);
     }
@@ -38,7 +40,7 @@ void TWebApplication::Run() {
 bool TWebApplication::HandleQueued() {
     const bool any = web_pending() > 0;
     while (web_pending() > 0) {
-        int event[5] = {};
+        int event[6] = {};
         // Returns at once: the queue holds one.
         web_wait_event(event);
         Handle(event);
@@ -59,10 +61,30 @@ int TWebApplication::MessageBox(std::string_view text, std::string_view caption,
     }
     const char* icon = (flags & 0xF0) == MB_ICONQUESTION ? "question" : (flags & 0xF0) == MB_ICONERROR ? "error" : "";
     // The box's own words: the layer's resource strings, with their
-    // accelerators; a plain box has its OK.
-    const std::string yes = ToUtf8Lines(LoadResString(yesNo ? &SMsgDlgYes : &SMsgDlgOK));
-    const std::string no = yesNo ? ToUtf8Lines(LoadResString(&SMsgDlgNo)) : "";
-    return web_message_box(ToUtf8Lines(text).c_str(), ToUtf8Lines(caption).c_str(), yes.c_str(), no.c_str(), icon);
+    // accelerators; a plain box has its OK. A box over a box keeps the
+    // buttons of the one below for when it closes.
+    std::vector<TBoxButton> buttons;
+    if (yesNo)
+        buttons = {{LoadResString(&SMsgDlgYes), IDYES}, {LoadResString(&SMsgDlgNo), IDNO}};
+    else
+        buttons = {{LoadResString(&SMsgDlgOK), IDOK}};
+    for (const TBoxButton& b : buttons) {
+        const TCaptionParts parts = ToCaptionParts(b.Caption);
+        web_box_button(parts.Before.c_str(), parts.Letter.c_str(), parts.After.c_str(), b.Id);
+    }
+    const std::vector<TBoxButton> below = std::exchange(FBoxButtons, std::move(buttons));
+    const int answer = web_message_box(ToUtf8Lines(text).c_str(), ToUtf8Lines(caption).c_str(), icon);
+    FBoxButtons = below;
+    return answer;
+}
+
+int TWebApplication::BoxKey(const TKeyEvent& key) const {
+    TKeyPress press = Translate(key);
+    // A letter answers with Alt or without, as in a desktop's box.
+    if (press.Ctrl) return 0;
+    for (const TBoxButton& b : FBoxButtons)
+        if (IsAccelerator(b.Caption, press)) return b.Id;
+    return 0;
 }
 
 bool TWebApplication::CloseWouldAsk() {
@@ -90,7 +112,7 @@ void TWebApplication::Handle(const int* event) {
             break;
         case evKey: {
             TControl* target = peer ? &peer->Control() : FApplication.MainForm();
-            if (target) HandleKey(*target, TKeyEvent{event[2], event[3], char32_t(event[4])});
+            if (target) HandleKey(*target, TKeyEvent{event[2], char32_t(event[4]), char32_t(event[5]), event[3]});
             break;
         }
         case evClose:
@@ -117,4 +139,12 @@ std::unique_ptr<TApplicationPeer> backend::CreateApplicationPeer(TApplication& a
 extern "C" EMSCRIPTEN_KEEPALIVE int web_close_would_ask() {
     auto* peer = dynamic_cast<platform::web::TWebApplication*>(platform::Application->Peer());
     return peer && peer->CloseWouldAsk() ? 1 : 0;
+}
+
+// Asked by the page's box for each key while it is open: the identifier of
+// the button the key answers, or 0.
+extern "C" EMSCRIPTEN_KEEPALIVE int web_box_key(int key, int character, int letter, int flags) {
+    using namespace platform::web;
+    auto* peer = dynamic_cast<TWebApplication*>(platform::Application->Peer());
+    return peer ? peer->BoxKey(TKeyEvent{key, char32_t(character), char32_t(letter), flags}) : 0;
 }

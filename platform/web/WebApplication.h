@@ -6,7 +6,9 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
+#include "WebKeyboard.h"
 #include "platform/Forms.h"
 
 namespace platform::web {
@@ -33,6 +35,9 @@ public:
     // with every box answered No at once, unseen.
     bool CloseWouldAsk();
 
+    // The button of the open box that the key answers, or 0.
+    int BoxKey(const TKeyEvent& key) const;
+
     // One turn of the loop without its sleep, for tests that drive the
     // page: every queued event, then the idle processing. Returns whether
     // there was an event.
@@ -45,7 +50,13 @@ private:
     void Idle();
     void Handle(const int* event);
 
+    struct TBoxButton {
+        AnsiString Caption;
+        int Id;
+    };
+
     TApplication& FApplication;
+    std::vector<TBoxButton> FBoxButtons;  // of the box that is open
     const std::string FEnded;
     const std::string FRestart;
     bool FQuit = false;

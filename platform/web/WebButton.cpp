@@ -32,7 +32,10 @@ protected:
     }
 
 private:
-    void SyncCaption() { web_set_caption(Element(), ToUtf8Lines(FButton.Caption()).c_str()); }
+    void SyncCaption() {
+        const TCaptionParts parts = ToCaptionParts(FButton.Caption());
+        web_set_caption(Element(), parts.Before.c_str(), parts.Letter.c_str(), parts.After.c_str());
+    }
 
     TButton& FButton;
 };

@@ -38,6 +38,9 @@ TWebFormPeer::TWebFormPeer(TCustomForm& form)
     FLive = web_create("div", "announce", FWindow, this);
     web_set_attr(FLive, "aria-live", "polite");
     web_listen_window(FWindow, FClose);
+    // The window is one part of the page: Tab goes on past its ends, to
+    // the close button and the browser's own controls, and comes back.
+    form.SetTabCycles(false);
     SyncAll();
 }
 

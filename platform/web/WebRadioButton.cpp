@@ -4,7 +4,9 @@
 // - A click, on the circle or on the answer's text, or Space asks the core
 //   to check the button.
 // - The arrows reach the core's MoveInGroup (WebKeyboard).
-// - Only the group's Tab stop is in the page's tab order.
+// - Only the group's Tab stop is in the page's tab order: Tab within the
+//   window is the form's, but Tab coming in from the page (the close
+//   button, the browser's controls) is the browser's, and must land there.
 // Its label, when it has one, holds the input, so that the answer is read
 // once, as the radio button's name; the group is named by the question
 // (the label that describes it), so the button carries no description.

@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "platform/Graphics.h"
+#include "platform/Keyboard.h"
 
 namespace platform::web {
 
@@ -14,6 +15,12 @@ std::string ToUtf8Lines(std::string_view ansi) {
         if (!(out[i] == '\r' && i + 1 < out.size() && out[i + 1] == '\n')) out[kept++] = out[i];
     out.resize(kept);
     return out;
+}
+
+TCaptionParts ToCaptionParts(const std::string& ansiCaption) {
+    const TAcceleratedCaption parts = SplitCaption(ansiCaption);
+    return {ToUtf8Lines(parts.Before), ToUtf8Lines(std::string(parts.Letter ? 1 : 0, parts.Letter)),
+            ToUtf8Lines(parts.After)};
 }
 
 std::string ToCss(int color) {

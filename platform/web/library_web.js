@@ -84,9 +84,11 @@ var webLibrary = {
       group.removeAttribute('tabindex');
     },
 
-    post: function(kind, id, key, flags, extra) {
+    // An event for the loop: its kind, the element, and for a key its
+    // code, flags, character and Russian letter (WebKeyboard.h).
+    post: function(kind, id, key, flags, character, letter) {
       if (WebDom.ended) return;
-      WebDom.queue.push([kind, id, key, flags, extra]);
+      WebDom.queue.push([kind, id, key | 0, flags | 0, character | 0, letter | 0]);
       if (WebDom.waiter) {
         var wake = WebDom.waiter;
         WebDom.waiter = null;
@@ -117,34 +119,19 @@ var webLibrary = {
       }
     },
 
-    // A caption's parts around the letter after a single "&": [before,
-    // letter, after]; "&&" shows one ampersand.
-    accelerated: function(caption) {
-      var parts = ['', '', ''], at = 0;
-      for (var i = 0; i < caption.length; ++i) {
-        if (caption[i] === '&' && i + 1 < caption.length) {
-          if (caption[i + 1] === '&') { parts[at] += '&'; ++i; continue; }
-          if (at === 0) { parts[1] = caption[++i]; at = 2; continue; }
-        }
-        parts[at] += caption[i];
-      }
-      return parts;
-    },
-
-    // Fills the element with the caption, its accelerator underlined.
-    showCaption: function(el, caption) {
-      var parts = WebDom.accelerated(caption);
-      el.textContent = parts[0];
-      if (!parts[1]) {
+    // Fills the element with a caption, its accelerator (the letter
+    // between before and after, split by the program) underlined.
+    showCaption: function(el, before, letter, after) {
+      el.textContent = before;
+      if (!letter) {
         el.removeAttribute('aria-keyshortcuts');
-        return '';
+        return;
       }
       var u = document.createElement('u');
-      u.textContent = parts[1];
+      u.textContent = letter;
       el.appendChild(u);
-      el.appendChild(document.createTextNode(parts[2]));
-      el.setAttribute('aria-keyshortcuts', 'Alt+' + parts[1].toUpperCase());
-      return parts[1].toLowerCase();
+      el.appendChild(document.createTextNode(after));
+      el.setAttribute('aria-keyshortcuts', 'Alt+' + letter.toUpperCase());
     },
 
     // The end of the run: the window has gone, and the page says so, with
@@ -219,10 +206,10 @@ var webLibrary = {
     if (el) el.textContent = UTF8ToString(text);
   },
 
-  // A caption with its accelerator ("&") underlined.
-  web_set_caption: function(id, caption) {
+  // A caption with its accelerator underlined.
+  web_set_caption: function(id, before, letter, after) {
     var el = WebDom.node(id);
-    if (el) WebDom.showCaption(el, UTF8ToString(caption));
+    if (el) WebDom.showCaption(el, UTF8ToString(before), UTF8ToString(letter), UTF8ToString(after));
   },
 
   web_set_attr: function(id, name, value) {
@@ -271,7 +258,7 @@ var webLibrary = {
   web_listen_window: function(id, closeButton) {
     var el = WebDom.node(id), close = WebDom.node(closeButton);
     WebKeys.listen(el, close);
-    close.addEventListener('click', function() { WebDom.post(3, id, 0, 0, 0); });
+    close.addEventListener('click', function() { WebDom.post(3, id); });
     // Where the focus was last in the window, for the box to give it back.
     el.addEventListener('focusin', function(e) {
       var group = WebDom.groupOf(e.target);
@@ -288,13 +275,13 @@ var webLibrary = {
       var now = WebDom.layout();
       if (now === layout) return;
       layout = now;
-      WebDom.post(4, id, 0, 0, 0);
+      WebDom.post(4, id);
     });
   },
 
   // A click on a button or a radio button, the keyboard's too.
   web_listen_click: function(id) {
-    WebDom.node(id).addEventListener('click', function() { WebDom.post(1, id, 0, 0, 0); });
+    WebDom.node(id).addEventListener('click', function() { WebDom.post(1, id); });
   },
 
   // Sets the polite live region to the texts that speak for the page
@@ -329,6 +316,7 @@ var webLibrary = {
         HEAP32[(out >> 2) + 2] = e[2];
         HEAP32[(out >> 2) + 3] = e[3];
         HEAP32[(out >> 2) + 4] = e[4];
+        HEAP32[(out >> 2) + 5] = e[5];
         wakeUp(1);
       };
       if (WebDom.queue.length) take();
@@ -338,11 +326,16 @@ var webLibrary = {
 
   web_pending: function() { return WebDom.queue.length; },
 
-  web_message_box: function(text, caption, yes, no, icon) {
+  web_box_button: function(before, letter, after, id) {
+    WebBox.pending.push({before: UTF8ToString(before), letter: UTF8ToString(letter), after: UTF8ToString(after), id: id});
+  },
+
+  web_message_box: function(text, caption, icon) {
     var t = UTF8ToString(text), c = UTF8ToString(caption), i = UTF8ToString(icon);
-    var y = UTF8ToString(yes), n = UTF8ToString(no);
+    var buttons = WebBox.pending;
+    WebBox.pending = [];
     return Asyncify.handleSleep(function(wakeUp) {
-      WebBox.box(t, c, y, n, i).then(function(id) { queueMicrotask(function() { wakeUp(id); }); });
+      WebBox.box(t, c, buttons, i).then(function(id) { queueMicrotask(function() { wakeUp(id); }); });
     });
   },
 

@@ -1,11 +1,13 @@
 // The web backend's modal box: a dialog over the page, with the keys of a
 // desktop's box.
 var webBox = {
-  $WebBox__deps: ['$WebDom'],
+  $WebBox__deps: ['$WebDom', '$WebKeys'],
   $WebBox: {
+    pending: [],  // the buttons of the next box (web_box_button)
+
     // The modal box: a dialog over the page, its buttons' identifiers
-    // those of Windows (IDOK 1, IDYES 6, IDNO 7).
-    box: function(text, caption, yes, no, icon) {
+    // those of Windows (IDOK 1, IDYES 6, IDNO 7), Escape the last one's.
+    box: function(text, caption, answers, icon) {
       return new Promise(function(resolve) {
         var dialog = WebDom.element('dialog', {className: 'box'});
         var title = WebDom.element('div', {className: 'titlebar'});
@@ -19,9 +21,7 @@ var webBox = {
         }
         body.appendChild(WebDom.element('p', {id: 'box-text', textContent: text}));
         var buttons = WebDom.element('div', {className: 'box-buttons'});
-        var answers = no ? [[yes, 6], [no, 7]] : [[yes, 1]];
-        var escape = no ? 7 : 1;
-        var letters = {};
+        var escape = answers[answers.length - 1].id;
         // The focus goes back to the control that had it, not to the
         // close button that opened the box.
         var back = WebDom.lastFocus;
@@ -41,9 +41,8 @@ var webBox = {
         answers.forEach(function(a) {
           var b = document.createElement('button');
           b.type = 'button';
-          var letter = WebDom.showCaption(b, a[0]);
-          if (letter) letters[letter] = a[1];
-          b.addEventListener('click', function() { done(a[1]); });
+          WebDom.showCaption(b, a.before, a.letter, a.after);
+          b.addEventListener('click', function() { done(a.id); });
           buttons.appendChild(b);
         });
         dialog.setAttribute('aria-labelledby', 'box-title');
@@ -53,17 +52,19 @@ var webBox = {
         // Escape answers No (OK for a plain box); Tab stays in the box.
         dialog.addEventListener('cancel', function(e) { e.preventDefault(); done(escape); });
         dialog.addEventListener('keydown', function(e) {
-          // A button's letter answers, with Alt or without, as in a desktop's box.
-          var letter = e.key.length === 1 ? e.key.toLowerCase() : '';
-          if (!e.ctrlKey && !e.metaKey && letter in letters) {
+          // A button's letter, by the key on any layout, as the program
+          // decides (with Alt or without, as in a desktop's box).
+          var id = Module['_web_box_key'](WebKeys.keyCode(e), WebKeys.character(e), WebKeys.russianLetter(e.code),
+                                          WebKeys.flags(e));
+          if (id) {
             e.preventDefault();
-            done(letters[letter]);
+            done(id);
             return;
           }
           // Enter or Space before the first button has the focus is its.
           if (document.activeElement === dialog && (e.key === 'Enter' || e.key === ' ')) {
             e.preventDefault();
-            done(answers[0][1]);
+            done(answers[0].id);
             return;
           }
           if (e.key !== 'Tab' || e.altKey || e.ctrlKey) return;

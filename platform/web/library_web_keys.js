@@ -1,28 +1,42 @@
-// The keyboard of the web backend: a key on the window's element becomes an
-// event for the form, which decides in the loop what it does.
+// The keyboard of the web backend: the program says at once which keys on
+// the window's element are the form's (web_takes_key); the page keeps only
+// those from the browser and queues them for the form, which acts in the
+// loop. Every other key is the browser's.
 var webKeys = {
   $WebKeys__deps: ['$WebDom'],
   $WebKeys: {
-    // Keys as the layer knows them: Windows' virtual key codes for the
-    // keys that move or press, the character's code point for the others.
+    // The key as the layer knows it: Windows' virtual key code of the keys
+    // that move or press, 0 for the others, whose character goes apart.
     keyCode: function(e) {
       var named = {Enter: 13, Tab: 9, Escape: 27, ' ': 32, ArrowLeft: 37, ArrowUp: 38, ArrowRight: 39, ArrowDown: 40};
-      if (e.key in named) return named[e.key];
-      return e.key.length === 1 ? e.key.codePointAt(0) : 0;
+      return named[e.key] || 0;
     },
 
-    // The Russian letter of a key on the standard layout, for Alt with a
-    // letter while another layout is active.
+    // The character the key typed, 0 for none (a named key, a dead key).
+    character: function(e) {
+      if (WebKeys.keyCode(e)) return 0;
+      var c = e.key.codePointAt(0);
+      return c !== undefined && String.fromCodePoint(c) === e.key ? c : 0;
+    },
+
+    // The Russian letter of a key on the standard layout, for the
+    // accelerators while another layout is active.
     russianLetter: function(code) {
-      var keys = 'QWERTYUIOP[]ASDFGHJKL;\'ZXCVBNM,.';
-      var letters = 'йцукенгшщзхъфывапролджэячсмитьбю';
+      var keys = 'QWERTYUIOP[]ASDFGHJKL;\'ZXCVBNM,.`';
+      var letters = 'йцукенгшщзхъфывапролджэячсмитьбюё';
       var m = /^Key([A-Z])$/.exec(code);
-      var c = m ? m[1] : {BracketLeft: '[', BracketRight: ']', Semicolon: ';', Quote: '\'', Comma: ',', Period: '.'}[code];
+      var c = m ? m[1] : {BracketLeft: '[', BracketRight: ']', Semicolon: ';', Quote: '\'', Comma: ',', Period: '.',
+                          Backquote: '`'}[code];
       var i = c ? keys.indexOf(c) : -1;
       return i >= 0 ? letters.codePointAt(i) : 0;
     },
 
-    // The form's keys, from the window's element and the close button.
+    // kShift, kControl, kAlt, kRepeat, kMeta (WebKeyboard.h).
+    flags: function(e) {
+      return (e.shiftKey ? 1 : 0) | (e.ctrlKey ? 2 : 0) | (e.altKey ? 4 : 0) | (e.repeat ? 8 : 0) | (e.metaKey ? 16 : 0);
+    },
+
+    // The form's keys, from the window's element and its close button.
     listen: function(el, close) {
       el.addEventListener('keydown', function(e) {
         if (WebDom.boxOpen) return;
@@ -30,25 +44,13 @@ var webKeys = {
         var from = e.target, answer = WebDom.entering;
         WebDom.entered();
         if (answer && from === WebDom.groupOf(answer)) from = answer;
-        var code = WebKeys.keyCode(e);
-        // Space chooses it, as it would have had the answer had the key.
-        if (from === answer && code === 32 && !e.altKey && !e.ctrlKey && !e.metaKey) {
-          e.preventDefault();
-          answer.click();
-          return;
-        }
-        // Enter on the close button presses it, not the form's default button.
-        if (from === close && code === 13) return;
         var target = WebDom.owner(from);
-        var radio = from.type === 'radio';
-        var flags = (e.shiftKey ? 1 : 0) | (e.ctrlKey ? 2 : 0) | (e.altKey ? 4 : 0) | (e.repeat ? 8 : 0) | (e.metaKey ? 16 : 0);
-        // The keys the form may take; it decides once the loop has them.
-        var ours = ((code === 9 || code === 13) && !e.altKey && !e.ctrlKey && !e.metaKey) ||
-                   (code >= 37 && code <= 40 && radio && !e.altKey && !e.ctrlKey && !e.metaKey) ||
-                   (e.altKey && !e.ctrlKey && !e.metaKey && code > 32 && code !== 9);
-        if (!ours) return;
+        var key = WebKeys.keyCode(e), character = WebKeys.character(e), letter = WebKeys.russianLetter(e.code);
+        // kFrame: the close button is the page's, not a control of the form.
+        var flags = WebKeys.flags(e) | (from === close ? 32 : 0);
+        if (!Module['_web_takes_key'](target ? target.webPeer : 0, key, character, letter, flags)) return;
         e.preventDefault();
-        WebDom.post(2, target ? target.webId : 0, code, flags, e.altKey ? WebKeys.russianLetter(e.code) : 0);
+        WebDom.post(2, target ? target.webId : 0, key, flags, character, letter);
       });
     },
   },

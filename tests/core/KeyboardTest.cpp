@@ -1,8 +1,10 @@
-// The form's keyboard without a window: where Tab goes, what Enter, the
-// arrows and Alt with a letter press, and what a held key does.
+// The form's keyboard without a window: where Tab goes, what Enter, Space,
+// the arrows and Alt with a letter press, what a held key does, and which
+// keys the form leaves to what is around it.
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 
 #include "platform/ExtCtrls.h"
 #include "platform/Forms.h"
@@ -169,6 +171,116 @@ TEST_F(Keyboard, ArrowsMoveAroundTheGroupAndCheckOnlyOnARadioButton) {
         for (TKeyCode key : {TKeyCode::Left, TKeyCode::Up, TKeyCode::Right, TKeyCode::Down})
             EXPECT_FALSE(form.KeyDown(*elsewhere, Key(key)));
     EXPECT_TRUE(radios[2]->Checked());
+    // With Alt or Ctrl an arrow is the desktop's (a browser's history):
+    // nothing moves in the group.
+    for (TKeyCode key : {TKeyCode::Left, TKeyCode::Up, TKeyCode::Right, TKeyCode::Down})
+        for (bool alt : {false, true}) {
+            SCOPED_TRACE(std::to_string(int(key)) + (alt ? " alt" : " ctrl"));
+            TKeyPress press = Key(key);
+            (alt ? press.Alt : press.Ctrl) = true;
+            EXPECT_FALSE(form.KeyDown(*radios[2], press));
+            EXPECT_TRUE(radios[2]->Checked());
+        }
+}
+
+TEST_F(Keyboard, SpaceClicksTheFocusedButtonOrChecksTheFocusedAnswerOnceWhileHeld) {
+    TKeyPress space = Key(TKeyCode::Space);
+    EXPECT_TRUE(form.KeyDown(*exit, space));
+    EXPECT_EQ((std::pair{exitRuns, answerRuns}), (std::pair{1, 0}));
+    EXPECT_TRUE(form.KeyDown(*radios[2], space));
+    EXPECT_TRUE(radios[2]->Checked());
+    space.Repeat = true;
+    EXPECT_TRUE(form.KeyDown(*exit, space));
+    EXPECT_EQ(exitRuns, 1);
+    // On the form itself, with Ctrl or Alt, or on an unavailable button, it
+    // is not the form's.
+    space.Repeat = false;
+    EXPECT_FALSE(form.KeyDown(form, space));
+    space.Ctrl = true;
+    EXPECT_FALSE(form.KeyDown(*exit, space));
+    space.Ctrl = false;
+    exit->SetEnabled(false);
+    EXPECT_FALSE(form.KeyDown(*exit, space));
+    EXPECT_EQ(exitRuns, 1);
+}
+
+// What TakesKey says is what KeyDown then does, and asking does nothing.
+TEST_F(Keyboard, TakesKeyAnswersForKeyDownWithoutActing) {
+    const auto with = [](TKeyPress press, bool shift, bool ctrl, bool alt) {
+        press.Shift = shift;
+        press.Ctrl = ctrl;
+        press.Alt = alt;
+        return press;
+    };
+    TKeyPress parenthesis = Key(TKeyCode::Char);  // "(", whose code point is the key code of Down
+    parenthesis.Char = '(';
+    struct TCase {
+        const char* Name;
+        TControl* Target;
+        TKeyPress Press;
+        bool Taken;
+    };
+    const TCase cases[] = {
+        {"tab", radios[1], Key(TKeyCode::Tab), true},
+        {"shift_tab", radios[1], with(Key(TKeyCode::Tab), true, false, false), true},
+        {"ctrl_tab", radios[1], with(Key(TKeyCode::Tab), false, true, false), false},
+        {"enter", radios[1], Key(TKeyCode::Enter), true},
+        {"alt_enter", answer, with(Key(TKeyCode::Enter), false, false, true), false},
+        {"space_on_a_button", exit, Key(TKeyCode::Space), true},
+        {"space_on_an_answer", radios[1], Key(TKeyCode::Space), true},
+        {"space_on_the_form", &form, Key(TKeyCode::Space), false},
+        {"arrow_on_an_answer", radios[1], Key(TKeyCode::Down), true},
+        {"arrow_on_a_button", answer, Key(TKeyCode::Down), false},
+        {"alt_arrow", radios[1], with(Key(TKeyCode::Left), false, false, true), false},
+        {"ctrl_arrow", radios[1], with(Key(TKeyCode::Right), false, true, false), false},
+        {"alt_accelerator", radios[1], Alt("о"_cp1251[0]), true},
+        {"ctrl_alt_accelerator", radios[1], with(Alt("о"_cp1251[0]), false, true, true), false},
+        {"alt_with_a_letter_no_button_has", radios[1], Alt('d'), false},
+        {"alt_parenthesis", radios[1], with(parenthesis, false, false, true), false},
+        {"a_letter_typed", radios[1], Key(TKeyCode::Char), false},
+        {"a_function_key", radios[1], Key(TKeyCode::Other), false},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.Name);
+        answerRuns = exitRuns = 0;
+        for (TRadioButton* r : radios) r->SetChecked(false);
+        EXPECT_EQ(form.TakesKey(*c.Target, c.Press), c.Taken);
+        EXPECT_EQ(answerRuns + exitRuns, 0);
+        for (TRadioButton* r : radios) EXPECT_FALSE(r->Checked());
+        EXPECT_EQ(form.KeyDown(*c.Target, c.Press), c.Taken);
+    }
+}
+
+// A window that is one part of a page: Tab past its last stop and Shift+Tab
+// before its first go on in the page, and come back through either end.
+TEST_F(Keyboard, AWindowInAPageLeavesTabAtItsEnds) {
+    form.SetTabCycles(false);
+    TKeyPress back = Key(TKeyCode::Tab);
+    back.Shift = true;
+    // Tab order: radios[1], exit, answer.
+    struct TCase {
+        const char* Name;
+        TControl* From;
+        bool Forward;
+        bool Taken;
+    };
+    const TCase cases[] = {
+        {"past_the_last", answer, true, false},   {"before_the_first", radios[1], false, false},
+        {"within", radios[1], true, true},        {"back_within", answer, false, true},
+        {"into_the_first", &form, true, true},    {"into_the_last", &form, false, true},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.Name);
+        EXPECT_EQ(form.KeyDown(*c.From, c.Forward ? Key(TKeyCode::Tab) : back), c.Taken);
+    }
+    // A single stop leaves Tab both ways; a desktop window keeps it there.
+    shown->SetVisible(false);
+    exit->SetEnabled(false);
+    EXPECT_FALSE(form.KeyDown(*answer, Key(TKeyCode::Tab)));
+    EXPECT_FALSE(form.KeyDown(*answer, back));
+    form.SetTabCycles(true);
+    EXPECT_TRUE(form.KeyDown(*answer, Key(TKeyCode::Tab)));
+    EXPECT_TRUE(form.KeyDown(*answer, back));
 }
 
 TEST_F(Keyboard, AltWithTheUnderlinedLetterClicksItsButtonInEitherCase) {
@@ -204,6 +316,48 @@ TEST_F(Keyboard, AltWithTheUnderlinedLetterClicksItsButtonInEitherCase) {
     EXPECT_FALSE(form.KeyDown(*radios[1], Alt("ы"_cp1251[0])));
     answer->Action()->SetCaption("&&Ответить"_cp1251);
     EXPECT_FALSE(form.KeyDown(*radios[1], Alt("о"_cp1251[0])));
+}
+
+// Alt with the key that carries the letter on the Russian layout while a
+// Latin one is active: J is "о", Y is "н". What the layout typed comes first.
+TEST_F(Keyboard, AcceleratorsAnswerByTheKeyOnAnotherLayout) {
+    TKeyPress j = Alt('j');
+    j.RussianLetter = "о"_cp1251[0];
+    EXPECT_TRUE(form.KeyDown(*radios[1], j));
+    EXPECT_EQ(answerRuns, 1);
+    answer->Action()->SetCaption("&Jump"_cp1251);
+    exit->Action()->SetCaption("&Окно"_cp1251);
+    EXPECT_TRUE(form.KeyDown(*radios[1], j));
+    EXPECT_EQ((std::pair{answerRuns, exitRuns}), (std::pair{2, 0}));
+    // A box's letters, with Alt or without.
+    TKeyPress y = Key(TKeyCode::Char);
+    y.Char = 'y';
+    y.RussianLetter = "н"_cp1251[0];
+    EXPECT_TRUE(IsAccelerator(AnsiString("&Нет"_cp1251), y));
+    EXPECT_FALSE(IsAccelerator(AnsiString("&Да"_cp1251), y));
+    y.RussianLetter = 0;
+    EXPECT_FALSE(IsAccelerator(AnsiString("&Нет"_cp1251), y));
+}
+
+TEST(Captions, SplitAroundTheAccelerator) {
+    struct TCase {
+        const char* Caption;
+        const char* Before;
+        char Letter;
+        const char* After;
+    };
+    const TCase cases[] = {
+        {"&Yes", "", 'Y', "es"},           {"E&xit", "E", 'x', "it"},        {"None", "None", 0, ""},
+        {"A && B", "A & B", 0, ""},        {"&&&Go", "&", 'G', "o"},         {"a&b&c", "a", 'b', "&c"},
+        {"End&", "End&", 0, ""},           {"", "", 0, ""},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.Caption);
+        const TAcceleratedCaption parts = SplitCaption(c.Caption);
+        EXPECT_EQ(parts.Before, c.Before);
+        EXPECT_EQ(parts.Letter, c.Letter);
+        EXPECT_EQ(parts.After, c.After);
+    }
 }
 
 // Every letter of code page 1251 with a case of its own, upper in the

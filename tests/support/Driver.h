@@ -19,6 +19,8 @@
 namespace testing_support {
 
 enum class TKey { Enter, Space, Tab, BackTab, Up, Down, Left, Right, Escape };
+// A modifier held down with a key.
+enum class THeld { Ctrl, Alt };
 
 // A message box as the user saw it. Texts in code page 1251.
 struct TBoxSeen {
@@ -56,6 +58,8 @@ public:
     // a test's clicks and keys, far quicker than a person's, never land in
     // the time a double click takes.
     virtual void SetDoubleClickTime(int ms) = 0;
+    // A key pressed with Ctrl or Alt held, as the window system sends it.
+    virtual void PressHolding(THeld held, TKey key) = 0;
     // Alt with a letter (code page 1251), as typed on the keyboard.
     virtual void PressAlt(char letter) = 0;
     // The window manager asks the form to close (title bar button, Alt+F4).

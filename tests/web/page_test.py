@@ -50,7 +50,20 @@ class Closing(webpage.BrowserCase):
                 p.key(key, alt=alt)
                 self.assertIsNone(p.box())
                 self.assertEqual(p.question_on_screen(), 0)
+        # By the key on a Latin layout, as the window's accelerators: Y is
+        # the key of "Н". Alt with a letter that no button has is the
+        # browser's (Alt+D, the address bar; D is "в").
+        p.watch_keys()
+        for alt in (True, False):
+            with self.subTest(key="y", alt=alt):
+                p.close_window()
+                p.key("y", alt=alt, code="KeyY")
+                self.assertIsNone(p.box())
+                self.assertEqual(p.question_on_screen(), 0)
         p.close_window()
+        p.key("d", alt=True, code="KeyD")
+        self.assertFalse(p.kept())
+        self.assertIsNotNone(p.box())
         p.key("д")
         self.assertTrue(p.ended())
         self.assertEqual(p.d.execute_script("return document.querySelector('#ended h1').innerText"),
@@ -126,6 +139,87 @@ class Keyboard(webpage.BrowserCase):
         # answer (for screen readers), Space chooses that answer.
         p.key(" ")
         self.assertEqual((p.focused(), p.checked()), ("rbAnswer1", [True, False, False]))
+
+    def test_the_page_keeps_only_the_form_keys(self):
+        # A listener of the browser's own, after the page's, sees whether
+        # the page kept each key from the browser.
+        p = self.open()
+        p.watch_keys()
+        p.key("Tab", shift=True)  # to the close button: the page's order
+        self.assertFalse(p.kept())
+        p.key("Tab")
+        self.assertFalse(p.kept())
+        self.assertEqual(p.focused(), "bnClick")
+        p.key(" ")
+        self.assertTrue(p.kept())
+        self.assertEqual(p.question_on_screen(), 0)
+        time.sleep(webpage.DOUBLE_CLICK_S)
+        p.click("rbAnswer2")
+        # The browser's: its menu and address bar, its history, the start
+        # page, Ctrl and F-keys; Alt with a character whose code point is
+        # an arrow's key code ("(" is 40, Down) is no arrow.
+        browsers = [("d", True, False, "KeyD"), ("f", True, False, "KeyF"), ("e", True, False, "KeyE"),
+                    ("ArrowLeft", True, False, None), ("ArrowRight", True, False, None), ("Home", True, False, None),
+                    ("ArrowDown", False, True, None), ("l", False, True, "KeyL"), ("Tab", False, True, None),
+                    ("F6", False, False, None), ("(", True, False, "Digit9"), ("%", True, False, "Digit5"),
+                    ("&", True, False, "Digit7"), ("'", True, False, "Quote")]
+        for key, alt, ctrl, code in browsers:
+            with self.subTest(key=key, alt=alt, ctrl=ctrl):
+                p.key(key, alt=alt, ctrl=ctrl, code=code)
+                self.assertFalse(p.kept())
+                self.assertEqual((p.focused(), p.checked(), p.question_on_screen()),
+                                 ("rbAnswer2", [False, True, False], 0))
+        # The form's: the arrows and Space on an answer, Tab within the
+        # window, the accelerator.
+        for key, shift, focus, checked in (("ArrowDown", False, "rbAnswer3", [False, False, True]),
+                                           (" ", False, "rbAnswer3", [False, False, True]),
+                                           ("Tab", False, "bnClick", [False, False, True]),
+                                           ("Tab", True, "rbAnswer3", [False, False, True])):
+            with self.subTest(key=key, shift=shift):
+                p.key(key, shift=shift)
+                self.assertTrue(p.kept())
+                self.assertEqual((p.focused(), p.checked()), (focus, checked))
+        p.key("о", alt=True)
+        self.assertTrue(p.kept())
+        self.assertEqual(p.question_on_screen(), 1)
+
+    def test_tab_goes_on_through_the_page_and_comes_back(self):
+        # Past the window's ends the page's order: the close button, then
+        # the browser's own controls (headless, the page's body has the
+        # focus then, or the browser goes round the page at once), and back
+        # into the window at its first or last stop. None of it is the page's.
+        p = self.open()
+        p.watch_keys()
+
+        def round_trip(shift):
+            path = []
+            while len(path) < 4 and (not path or path[-1] in ("BODY", "close")):
+                p.key("Tab", shift=shift)
+                self.assertFalse(p.kept())
+                path.append(p.focused_or_tag())
+            self.assertIn("close", path)
+            return path[-1]
+
+        self.assertEqual(round_trip(False), "bnClick")
+        self.assertEqual(round_trip(True), "bnClick")
+        # On a question the group comes back as one stop, its checked answer.
+        p.start()
+        p.click("rbAnswer2")
+        p.key("Tab")
+        self.assertTrue(p.kept())
+        self.assertEqual(p.focused(), "bnClick")
+        self.assertEqual(round_trip(False), "rbAnswer2")
+        self.assertEqual(round_trip(True), "bnClick")
+        # The close button is a button of the page: Enter presses it, not
+        # the window's default button.
+        for _ in range(3):
+            if p.focused_or_tag() != "close":
+                p.key("Tab", shift=True)
+        self.assertEqual(p.focused_or_tag(), "close")
+        p.key("Enter")
+        p.wait_for_box()
+        p.answer_box("Нет")
+        self.assertEqual((p.question_on_screen(), p.checked()), (0, [False, True, False]))
 
     def test_accelerator_with_either_layout(self):
         p = self.open()

@@ -140,7 +140,8 @@ def slow_connection(driver, on):
 # Windows' virtual key codes, which the DevTools protocol takes.
 _KEYS = {"Enter": (13, "Enter", "\r"), "Tab": (9, "Tab", ""), "Escape": (27, "Escape", ""),
          " ": (32, "Space", " "), "ArrowLeft": (37, "ArrowLeft", ""), "ArrowUp": (38, "ArrowUp", ""),
-         "ArrowRight": (39, "ArrowRight", ""), "ArrowDown": (40, "ArrowDown", "")}
+         "ArrowRight": (39, "ArrowRight", ""), "ArrowDown": (40, "ArrowDown", ""), "Home": (36, "Home", ""),
+         "F6": (117, "F6", "")}
 
 
 class Page:
@@ -187,6 +188,13 @@ class Page:
             "var e = document.activeElement; while (e && !e.dataset.name && e.parentElement) e = e.parentElement;"
             " return e && e.dataset ? (e.dataset.name || e.tagName) : null;")
 
+    def focused_or_tag(self):
+        """The control with the focus, "close" for the window's close
+        button, or the tag of another element (BODY: nothing of the page)."""
+        return self.d.execute_script(
+            "var e = document.activeElement; if (!e) return null; if (e.matches('.window .close')) return 'close';"
+            " var c = e.closest('[data-name]'); return c && c.matches('button, input') ? c.dataset.name : e.tagName;")
+
     def question_on_screen(self):
         questions, _ = content()
         text = self.text("laQuestion")
@@ -227,12 +235,18 @@ class Page:
         self.el(name).click()
         self.settle()
 
-    def key(self, key, alt=False, shift=False):
+    def key(self, key, alt=False, shift=False, ctrl=False, code=None):
         """A real key press through the DevTools protocol; key is a name of
-        _KEYS or a character (with alt, the letter of an accelerator)."""
-        code, name, text = _KEYS.get(key, (0, key, key))
-        modifiers = (1 if alt else 0) | (8 if shift else 0)
-        if alt:
+        _KEYS or a character (with alt, the letter of an accelerator), or
+        another key's name ("Home", "F6"); code the key's place on the
+        keyboard ("KeyY") where it matters."""
+        vk, name, text = _KEYS.get(key, (0, key, key if len(key) == 1 else ""))
+        if code:
+            name = code
+            vk = vk or (ord(code[3]) if code.startswith("Key") else ord(code[5]) if code.startswith("Digit") else 0)
+        modifiers = (1 if alt else 0) | (2 if ctrl else 0) | (8 if shift else 0)
+        code = vk
+        if alt or ctrl:
             text = ""
         down = {"type": "keyDown" if text else "rawKeyDown", "key": key, "code": name,
                 "windowsVirtualKeyCode": code, "modifiers": modifiers}
@@ -248,6 +262,19 @@ class Page:
             self.d.execute_cdp_cmd("Input.dispatchKeyEvent", {"type": "keyUp", "key": "Alt", "code": "AltLeft",
                                                               "windowsVirtualKeyCode": 18})
         self.settle()
+
+    def watch_keys(self):
+        """From now on records, for each key, whether the page kept it from
+        the browser, as a listener of the browser's own sees it after the
+        page's."""
+        self.d.execute_script("window.keysSeen = []; window.addEventListener('keydown', function(e) {"
+                              " if (!/^(Alt|Control|Shift|Meta)$/.test(e.key)) keysSeen.push(e.defaultPrevented); });")
+
+    def kept(self):
+        """Whether the page kept the last key from the browser."""
+        seen = self.d.execute_script("return window.keysSeen")
+        assert seen, "no key seen"
+        return seen[-1]
 
     def wait_for_box(self):
         """The box open, its first button with the focus (the box itself

@@ -146,6 +146,25 @@ TEST_F(WindowTest, KeyboardReachesTheAnswersThroughOneTabStop) {
     EXPECT_EQ(QuestionOnScreen(), 1);
 }
 
+// Ctrl or Alt with an arrow is the desktop's (a browser's history): the
+// choice and the focus stay where they are.
+TEST_F(WindowTest, ArrowsWithCtrlOrAltDoNothingInTheGroup) {
+    RunCommand(THow::Enter);
+    for (int i = 0; i < 4 && !driver->NativeFocused(*W().rbAnswer1); ++i) driver->Press(TKey::Tab);
+    ASSERT_TRUE(driver->NativeFocused(*W().rbAnswer1));
+    driver->Press(TKey::Down);
+    ASSERT_TRUE(W().rbAnswer2->Checked());
+    for (THeld held : {THeld::Ctrl, THeld::Alt})
+        for (TKey key : {TKey::Up, TKey::Down, TKey::Left, TKey::Right}) {
+            SCOPED_TRACE(std::string(held == THeld::Ctrl ? "ctrl " : "alt ") + std::to_string(int(key)));
+            driver->PressHolding(held, key);
+            EXPECT_TRUE(driver->NativeFocused(*W().rbAnswer2));
+            EXPECT_TRUE(driver->NativeChecked(*W().rbAnswer2));
+            EXPECT_EQ(CheckedCount(), 1);
+        }
+    EXPECT_EQ(QuestionOnScreen(), 0);
+}
+
 // On the last question a double click on "Ответить", or Enter held down,
 // would also press "Выход", which takes the button's place as the result
 // shows. Only after the double-click time does the command run again.

@@ -2,6 +2,7 @@
 #include "platform/Keyboard.h"
 
 #include <algorithm>
+#include <functional>
 #include <vector>
 
 #include "platform/Cp1251.h"
@@ -33,16 +34,6 @@ bool Reachable(const TControl& c, const TCustomForm& form) {
     return true;
 }
 
-// The character after a single ampersand; "&&" is an ampersand shown.
-char Accelerator(const AnsiString& caption) {
-    for (std::size_t i = 0; i + 1 < caption.size(); ++i)
-        if (caption[i] == '&') {
-            if (caption[i + 1] != '&') return caption[i + 1];
-            ++i;
-        }
-    return 0;
-}
-
 // The upper case of a Latin or Cyrillic letter in code page 1251; any other
 // character as it is.
 char UpperCase(char c) {
@@ -69,7 +60,119 @@ void Focus(TWinControl* control, TFocusReason reason) {
     if (control && control->Peer()) control->Peer()->SetFocus(reason);
 }
 
+bool SameLetter(char a, char b) { return a && b && UpperCase(a) == UpperCase(b); }
+
+// The shown, enabled button whose accelerator is letter, first in tab order.
+TButton* AcceleratedButton(const TCustomForm& form, char letter) {
+    if (!letter) return nullptr;
+    std::vector<TWinControl*> order;
+    InTabOrder(form, order);
+    for (TWinControl* c : order)
+        if (auto* button = dynamic_cast<TButton*>(c);
+            button && Reachable(*button, form) && SameLetter(SplitCaption(button->Caption()).Letter, letter))
+            return button;
+    return nullptr;
+}
+
+// Where Tab goes from target: the next stop, or target itself with nowhere
+// else to go; null where the key leaves the window, past either end of a
+// window that does not go round.
+TWinControl* TabTarget(const TCustomForm& form, TControl& target, bool forward) {
+    TWinControl* to = form.NextTabStop(&target, forward);
+    if (form.TabCycles()) return to ? to : dynamic_cast<TWinControl*>(&target);
+    if (!to) return nullptr;
+    std::vector<TWinControl*> order;
+    InTabOrder(form, order);
+    const auto at = [&](const TControl* c) {
+        const auto it = std::find(order.begin(), order.end(), c);
+        return it == order.end() ? -1 : int(it - order.begin());
+    };
+    const int from = at(&target), next = at(to);
+    if (from < 0) return to;  // from the form itself: its first or last stop
+    return (forward ? next > from : next < from) ? to : nullptr;
+}
+
+// What the form does with a key on target: nothing callable for a key it
+// leaves; a key it takes but ignores (a repeat) does nothing.
+std::function<void()> KeyAction(TCustomForm& form, TControl& target, const TKeyPress& key) {
+    const auto nothing = [] {};
+    switch (key.Key) {
+        case TKeyCode::Tab: {
+            if (key.Alt || key.Ctrl) return {};
+            const bool forward = !key.Shift;
+            TWinControl* to = TabTarget(form, target, forward);
+            if (!to) return form.TabCycles() ? nothing : std::function<void()>{};
+            // With nowhere else to go the focus stays, and shows where it is.
+            return [to, forward] { Focus(to, forward ? TFocusReason::Tab : TFocusReason::BackTab); };
+        }
+        case TKeyCode::Enter:
+            if (key.Alt || key.Ctrl) return {};
+            if (key.Repeat) return nothing;
+            // The focused push button takes Enter; elsewhere the default one.
+            if (auto* button = dynamic_cast<TButton*>(&target); button && button->Enabled())
+                return [button] { button->Click(); };
+            return [&form] { form.PressDefault(); };
+        case TKeyCode::Space: {
+            if (key.Alt || key.Ctrl) return {};
+            auto* button = dynamic_cast<TButton*>(&target);
+            auto* radio = dynamic_cast<TRadioButton*>(&target);
+            if (!(button || radio) || !target.Enabled()) return {};
+            if (key.Repeat) return nothing;
+            if (button) return [button] { button->Click(); };
+            return [radio] { radio->UserCheck(); };
+        }
+        case TKeyCode::Left:
+        case TKeyCode::Up:
+        case TKeyCode::Right:
+        case TKeyCode::Down: {
+            auto* radio = dynamic_cast<TRadioButton*>(&target);
+            if (!radio || key.Alt || key.Ctrl) return {};
+            const int step = key.Key == TKeyCode::Left || key.Key == TKeyCode::Up ? -1 : 1;
+            return [radio, step] { radio->MoveInGroup(step); };
+        }
+        case TKeyCode::Char: {
+            if (!key.Alt || key.Ctrl) return {};
+            // The character typed first; the key's Russian letter where
+            // another layout typed something no button has.
+            TButton* button = AcceleratedButton(form, key.Char);
+            if (!button) button = AcceleratedButton(form, key.RussianLetter);
+            if (!button) return {};
+            if (key.Repeat) return nothing;
+            return [button] { button->Click(); };
+        }
+        case TKeyCode::Other: break;
+    }
+    return {};
+}
+
 }  // namespace
+
+TAcceleratedCaption SplitCaption(const AnsiString& caption) {
+    TAcceleratedCaption parts;
+    AnsiString* out = &parts.Before;
+    for (std::size_t i = 0; i < caption.size(); ++i) {
+        if (caption[i] == '&' && i + 1 < caption.size()) {
+            if (caption[i + 1] == '&') {
+                *out += '&';
+                ++i;
+                continue;
+            }
+            if (out == &parts.Before) {
+                parts.Letter = caption[++i];
+                out = &parts.After;
+                continue;
+            }
+        }
+        *out += caption[i];
+    }
+    return parts;
+}
+
+bool IsAccelerator(const AnsiString& caption, const TKeyPress& key) {
+    if (key.Key != TKeyCode::Char) return false;
+    const char letter = SplitCaption(caption).Letter;
+    return SameLetter(letter, key.Char) || SameLetter(letter, key.RussianLetter);
+}
 
 TWinControl* TCustomForm::NextTabStop(const TControl* from, bool forward) const {
     std::vector<TWinControl*> order;
@@ -97,54 +200,14 @@ void TCustomForm::FocusLeaving(const TControl& control) {
 }
 
 bool TCustomForm::KeyDown(TControl& target, const TKeyPress& key) {
-    switch (key.Key) {
-        case TKeyCode::Tab: {
-            if (key.Alt || key.Ctrl) return false;
-            const bool forward = !key.Shift;
-            TWinControl* to = NextTabStop(&target, forward);
-            // With nowhere else to go the focus stays, and shows where it is.
-            if (!to) to = dynamic_cast<TWinControl*>(&target);
-            Focus(to, forward ? TFocusReason::Tab : TFocusReason::BackTab);
-            return true;
-        }
-        case TKeyCode::Enter:
-            if (key.Alt || key.Ctrl) return false;
-            if (key.Repeat) return true;
-            Application->Dispatch([&] {
-                // The focused push button takes Enter; elsewhere the default one.
-                if (auto* button = dynamic_cast<TButton*>(&target); button && button->Enabled())
-                    button->Click();
-                else
-                    PressDefault();
-            });
-            return true;
-        case TKeyCode::Left:
-        case TKeyCode::Up:
-        case TKeyCode::Right:
-        case TKeyCode::Down: {
-            auto* radio = dynamic_cast<TRadioButton*>(&target);
-            if (!radio) return false;
-            const int step = key.Key == TKeyCode::Left || key.Key == TKeyCode::Up ? -1 : 1;
-            Application->Dispatch([&] { radio->MoveInGroup(step); });
-            return true;
-        }
-        case TKeyCode::Char: {
-            if (!key.Alt || !key.Char) return false;
-            std::vector<TWinControl*> order;
-            InTabOrder(*this, order);
-            for (TWinControl* c : order) {
-                auto* button = dynamic_cast<TButton*>(c);
-                if (!button || !Reachable(*button, *this)) continue;
-                const char letter = Accelerator(button->Caption());
-                if (!letter || UpperCase(letter) != UpperCase(key.Char)) continue;
-                if (!key.Repeat) Application->Dispatch([button] { button->Click(); });
-                return true;
-            }
-            return false;
-        }
-        case TKeyCode::Other: break;
-    }
-    return false;
+    const std::function<void()> action = KeyAction(*this, target, key);
+    if (!action) return false;
+    Application->Dispatch(action);
+    return true;
+}
+
+bool TCustomForm::TakesKey(TControl& target, const TKeyPress& key) const {
+    return bool(KeyAction(const_cast<TCustomForm&>(*this), target, key));
 }
 
 }  // namespace platform

@@ -124,6 +124,13 @@ public:
         ProcessEvents();
     }
 
+    void PressHolding(THeld held, TKey key) override {
+        QWidget* target = Target();
+        if (!target) return;
+        QTest::keyClick(target, QtKey(key), held == THeld::Ctrl ? Qt::ControlModifier : Qt::AltModifier);
+        ProcessEvents();
+    }
+
     static Qt::Key QtKey(TKey key) {
         Qt::Key k = Qt::Key_Return;
         switch (key) {

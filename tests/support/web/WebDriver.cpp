@@ -123,6 +123,14 @@ public:
         ProcessEvents();
     }
 
+    void PressHolding(THeld held, TKey key) override {
+        const bool ctrl = held == THeld::Ctrl, alt = held == THeld::Alt;
+        if (!Page().call<bool>("keyDown", std::string(KeyName(key)), false, alt, false, ctrl)) return;
+        ProcessEvents();
+        Page().call<void>("keyUp", std::string(KeyName(key)), false, alt, ctrl);
+        ProcessEvents();
+    }
+
     void HoldKey(TKey key, int repeats, int msBetween) override {
         const std::string name = KeyName(key);
         for (int i = 0; i <= repeats; ++i) {

@@ -79,14 +79,34 @@ var testDriver = (function() {
   function keyEvent(type, target, key, mods, repeat) {
     return target.dispatchEvent(new KeyboardEvent(type, {
       key: key, code: key === ' ' ? 'Space' : codeOf(key), bubbles: true, cancelable: true, composed: true,
-      view: window, repeat: !!repeat, shiftKey: !!mods.shift, altKey: !!mods.alt}));
+      view: window, repeat: !!repeat, shiftKey: !!mods.shift, altKey: !!mods.alt, ctrlKey: !!mods.ctrl}));
+  }
+
+  // The page's order of Tab: what takes the focus from it, in document
+  // order; past either end the browser's own controls, which take the
+  // focus from the page (null), then round again.
+  function nextInPage(target, back) {
+    var all = Array.prototype.filter.call(document.querySelectorAll('button, input, [tabindex]'), function(el) {
+      return el.tabIndex >= 0 && !el.disabled && !el.closest('[hidden], [inert]') && el.getClientRects().length > 0;
+    });
+    var modal = document.querySelector('dialog:modal');
+    if (modal) all = all.filter(function(el) { return modal.contains(el); });
+    if (!all.length) return null;
+    var at = all.indexOf(target);
+    if (at < 0) return all[back ? all.length - 1 : 0];
+    if (modal) return all[(at + (back ? all.length - 1 : 1)) % all.length];
+    return all[at + (back ? -1 : 1)] || null;
   }
 
   // What the browser does with a key that the page did not take.
-  function keyDefault(target, key) {
+  function keyDefault(target, key, mods) {
     var pressable = target.matches('button, input[type=radio], input[type=checkbox]') && !target.disabled;
     if ((key === ' ' || (key === 'Enter' && target.matches('button'))) && pressable) {
       target.click();
+    } else if (key === 'Tab' && !mods.alt && !mods.ctrl) {
+      var next = nextInPage(target, mods.shift);
+      if (next) next.focus();
+      else target.blur();
     } else if (key === 'Escape') {
       var dialog = document.querySelector('dialog:modal');
       if (dialog && dialog.dispatchEvent(new Event('cancel', {cancelable: true}))) dialog.close();
@@ -132,25 +152,26 @@ var testDriver = (function() {
     // The press of a key on what has the focus; its release too unless
     // held. Returns whether a window of the page showed to take it.
     // With Alt, a letter is the lower-case one its key types.
-    keyDown: function(key, shift, alt, repeat) {
+    keyDown: function(key, shift, alt, repeat, ctrl) {
       if (!document.querySelector('.window:not([hidden])')) return false;
-      if (alt) key = key.toLowerCase();
+      if (alt && key.length === 1) key = key.toLowerCase();
       var target = keyTarget();
-      var mods = {shift: shift, alt: alt};
+      var mods = {shift: shift, alt: alt, ctrl: ctrl};
       if (alt && !repeat) keyEvent('keydown', target, 'Alt', {alt: true});
       if (keyEvent('keydown', target, key, mods, repeat)) target.lastFreeKey = key;
       else target.lastFreeKey = null;
       return true;
     },
 
-    keyUp: function(key, shift, alt) {
-      if (alt) key = key.toLowerCase();
+    keyUp: function(key, shift, alt, ctrl) {
+      if (alt && key.length === 1) key = key.toLowerCase();
       var target = keyTarget();
       var free = target.lastFreeKey === key;
       target.lastFreeKey = null;
-      var up = keyEvent('keyup', target, key, {shift: shift, alt: alt});
+      var mods = {shift: shift, alt: alt, ctrl: ctrl};
+      var up = keyEvent('keyup', target, key, mods);
       if (alt) keyEvent('keyup', target, 'Alt', {});
-      if (free && up) keyDefault(target, key);
+      if (free && up) keyDefault(target, key, mods);
     },
 
     // The window's close control in its title bar, clicked where it is.

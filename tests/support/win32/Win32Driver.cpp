@@ -211,6 +211,23 @@ public:
         }
     }
 
+    void PressHolding(THeld held, TKey key) override {
+        const UINT vk = VirtualKey(key);
+        HWND target = KeyTarget();
+        if (!target) return;
+        if (held == THeld::Ctrl) {
+            const THeldKeys ctrl{VK_CONTROL};
+            PostKey(target, vk);
+            ProcessEvents();
+            return;
+        }
+        // With Alt held the system sends a key as a system key, bit 29 set.
+        const THeldKeys alt{VK_MENU};
+        PostMessageW(target, WM_SYSKEYDOWN, vk, KeyData(vk, false) | LPARAM(1) << 29);
+        PostMessageW(target, WM_SYSKEYUP, vk, KeyData(vk, true) | LPARAM(1) << 29);
+        ProcessEvents();
+    }
+
     void PressAlt(char letter) override {
         // What the keyboard's translation delivers for Alt and a letter key:
         // the letter as typed, lower case, with Alt held.

@@ -126,6 +126,13 @@ public:
     // control of this form or the form itself, had the focus; true when the
     // form took it.
     bool KeyDown(TControl& target, const TKeyPress& key);
+    // Whether KeyDown would take the key now, without acting on it.
+    bool TakesKey(TControl& target, const TKeyPress& key) const;
+    // Whether Tab after the last stop and Shift+Tab before the first go
+    // round to the other end, as in a desktop window (the default); a
+    // window that is one part of a page leaves them to the page.
+    bool TabCycles() const { return FTabCycles; }
+    void SetTabCycles(bool cycles) { FTabCycles = cycles; }
     // The tab stop after (or before) from in tab order, wrapping around;
     // null when there is none but from. From null: the first (or last).
     TWinControl* NextTabStop(const TControl* from, bool forward) const;
@@ -145,6 +152,7 @@ protected:
 private:
     int FPixelsPerInch = 96;
     bool FInCloseQuery = false;
+    bool FTabCycles = true;
     std::chrono::steady_clock::time_point FPageChangedAt{};
 };
 
