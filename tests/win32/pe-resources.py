@@ -4,8 +4,9 @@ them with what the module must carry, and nothing more:
   pe-resources.py EXE SOURCE_DIR STRINGS_HEADER [OBJDUMP]
 RT_RCDATA "TFMMAIN" (the form) and 1-4 (the descriptions, their code page
 1251 bytes alone), language neutral; RT_STRING blocks, language neutral,
-with the five strings of the window and the platform layer's five (the
-message boxes' buttons, the web page's close button and its last words),
+with the five strings of the window and the platform layer's six (the
+message boxes' buttons, the web page's close button, its last words and the
+button there that starts a new run),
 at the numbers the platform layer finds them by, and not the web page's own
 words for a browser that cannot run it; RT_GROUP_ICON "MAINICON" in Russian (1049) with two
 16-colour images, 32 x 32 and 16 x 16. No version information, no manifest.
@@ -85,7 +86,7 @@ def main():
             name, text = (part.strip() for part in line.split("=", 1))
             if name.split()[1:] != ["page"]:
                 wanted[name.split()[0]] = text
-    check(len(wanted) == 10 and set(ids) == set(wanted), f"strings {sorted(ids)} against {sorted(wanted)}")
+    check(len(wanted) == 11 and set(ids) == set(wanted), f"strings {sorted(ids)} against {sorted(wanted)}")
     # The window's strings in the first block, the platform's at the top.
     check(sorted(e[1] for e in strings) == [1, 4096] and all(e[2] == 0 for e in strings),
           f"string blocks {strings}: 1 and 4096, language neutral")
