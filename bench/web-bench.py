@@ -74,8 +74,12 @@ def bare_page(folder):
     with open(os.path.join(webpage.SOURCE, "forms", "fMain.form"), encoding="utf-8") as f:
         form = f.read()
     import re
-    captions = re.findall(r"Caption = ((?:'[^']*'\s*\+?\s*)+)", form)
-    texts = ["".join(re.findall(r"'([^']*)'", c)) for c in captions]
+    captions = re.findall(r"Caption = ((?:(?:'[^']*'|#\d+)\s*\+?\s*)+)", form)
+    # 'text' runs and #code bytes, as the form spells a non-breaking space.
+    def caption(c):
+        return "".join(bytes([int(code)]).decode("cp1251") if code else text
+                       for text, code in re.findall(r"'([^']*)'|#(\d+)", c))
+    texts = [caption(c) for c in captions]
     title, intro = texts[2], texts[4]
     questions, _ = webpage.content()
     question, answers = questions[0]

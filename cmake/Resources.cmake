@@ -21,16 +21,27 @@ else()
   set(RESCOMP_DEPENDS rescomp)
 endif()
 
+# The platform layer's words that a backend never loads stay out of its
+# module: the Win32 backend leaves the box's buttons to the system's box and
+# the window's frame, with its close button, to the system.
+if(RUDENESS_BACKEND STREQUAL "win32")
+  set(RUDENESS_UNLOADED_RESOURCES STRING:SMsgDlgYes STRING:SMsgDlgNo STRING:SMsgDlgOK STRING:SCloseButton
+      STRING:SProgramEnded STRING:SProgramRestart)
+else()
+  set(RUDENESS_UNLOADED_RESOURCES)
+endif()
+
 # rudeness_resources(<target> MANIFEST <file> [OMIT <TYPE:NAME>...]
 #                    [REPLACE <TYPE:NAME=FILE>...])
-# Adds an object library <target> holding the module's resources: an embedded
-# table, or a compiled resource script on Windows. The resource strings'
-# header lands in <target>'s include directory.
+# Adds an object library <target> holding the module's resources, less
+# those the backend never loads: an embedded table, or a compiled resource
+# script on Windows. The resource strings' header lands in <target>'s
+# include directory.
 function(rudeness_resources target)
   cmake_parse_arguments(ARG "" "MANIFEST" "OMIT;REPLACE" ${ARGN})
   set(out ${CMAKE_CURRENT_BINARY_DIR}/${target})
   set(omit)
-  foreach(o IN LISTS ARG_OMIT)
+  foreach(o IN LISTS RUDENESS_UNLOADED_RESOURCES ARG_OMIT)
     list(APPEND omit --omit ${o})
   endforeach()
   set(replacements)

@@ -3,6 +3,7 @@
 #include <QPushButton>
 
 #include "QtControlPeer.h"
+#include "QtFocusMark.h"
 #include "QtText.h"
 #include "platform/Forms.h"
 
@@ -12,7 +13,7 @@ namespace {
 class TButtonPeer final : public TQtPeer {
 public:
     explicit TButtonPeer(TButton& button)
-        : TQtPeer(button, new QPushButton(WidgetOf(button.Parent()))), FButton(button) {
+        : TQtPeer(button, new TFocusMarkedButton(WidgetOf(button.Parent()))), FButton(button) {
         // Enter is the form's keyboard's to handle.
         Button()->setAutoDefault(false);
         QObject::connect(Button(), &QPushButton::clicked, [this] { Application->Dispatch([this] { FButton.Click(); }); });

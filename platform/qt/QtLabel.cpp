@@ -19,6 +19,7 @@
 #include <utility>
 
 #include "QtControlPeer.h"
+#include "QtFocusMark.h"
 #include "QtText.h"
 #include "platform/Forms.h"
 #include "platform/StdCtrls.h"
@@ -58,10 +59,11 @@ private:
 };
 
 // A label that speaks for a caption-less control draws the focus mark that
-// control would draw around its own text, when and as the style draws it.
-// Qt's styles show it once the keyboard has moved the focus in the window;
-// Qt records that only after the focus has moved, so a focus that came with
-// a key counts too.
+// control would draw around its own text, when and as the style draws it
+// (or one of its own where the style's would not be seen), with room for it
+// around the text. Qt's styles show it once the keyboard has moved the focus
+// in the window; Qt records that only after the focus has moved, so a focus
+// that came with a key counts too.
 class TLabelWidget final : public QLabel {
 public:
     // fit chooses the font the text fits its box at; click is the left
@@ -79,8 +81,10 @@ public:
         update();
     }
 
-    // The control whose focus the label shows; set once it exists.
+    // The control whose focus the label shows; set once it exists. The text
+    // keeps clear of the frame around it.
     void Mark(QWidget* control) {
+        setContentsMargins(control ? QMargins(kFocusFrameRoom, 1, kFocusFrameRoom, 1) : QMargins());
         if (control == FControl) return;
         if (FControl) FControl->removeEventFilter(this);
         FControl = control;
@@ -128,9 +132,12 @@ protected:
         if (FByKeyboard) option.state |= QStyle::State_KeyboardFocusChange;
         option.backgroundColor = palette().color(backgroundRole());
         const int flags = int(alignment()) | (wordWrap() ? Qt::TextWordWrap : 0);
-        option.rect = fontMetrics().boundingRect(contentsRect(), flags, text()).adjusted(-2, -1, 2, 1) & rect();
+        option.rect = fontMetrics()
+                          .boundingRect(contentsRect(), flags, text())
+                          .adjusted(-kFocusFrameRoom, -1, kFocusFrameRoom, 2) &
+                      rect();
         QPainter painter(this);
-        style()->drawPrimitive(QStyle::PE_FrameFocusRect, &option, &painter, this);
+        DrawFocusFrame(painter, this, option);
     }
 
 private:
@@ -169,9 +176,9 @@ protected:
                 // the label shows its caption as it stands.
                 if (FLabel.FocusControl()) text.replace(QLatin1Char('&'), QStringLiteral("&&"));
                 l->setText(text);
-                Remeasure();
                 // Captions come once every control exists.
                 Widget()->Mark(WidgetOf(FLabel.FocusControl()));
+                Remeasure();
                 l->setAttribute(Qt::WA_TransparentForMouseEvents, !FLabel.TakesClicks());
                 break;
             }

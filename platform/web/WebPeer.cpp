@@ -59,10 +59,10 @@ void TWebPeer::SyncBounds() {
         left -= FOrigin->Left();
         top -= FOrigin->Top();
     }
-    SetStyle("--left", std::to_string(left) + "px");
-    SetStyle("--top", std::to_string(top) + "px");
-    SetStyle("--width", std::to_string(FControl.Width()) + "px");
-    SetStyle("--height", std::to_string(FControl.Height()) + "px");
+    SetStyle("--left", ToRem(left));
+    SetStyle("--top", ToRem(top));
+    SetStyle("--width", ToRem(FControl.Width()));
+    SetStyle("--height", ToRem(FControl.Height()));
 }
 
 void TWebPeer::Changed(TChange what) {
@@ -75,7 +75,7 @@ void TWebPeer::Changed(TChange what) {
             SetStyle("--font-family", "\"" + cp1251::ToUtf8(font.Name) + "\"");
             // Negative heights are character heights in pixels; a cell
             // height holds some internal leading besides.
-            SetStyle("--font-size", std::to_string(font.Height < 0 ? -font.Height : font.Height * 4 / 5) + "px");
+            SetStyle("--font-size", ToRem(font.Height < 0 ? -font.Height : font.Height * 4 / 5));
             SetStyle("--font-weight", font.Style & fsBold ? "bold" : "normal");
             SetStyle("--color", ToCss(font.Color));
             break;

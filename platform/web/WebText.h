@@ -20,4 +20,9 @@ TCaptionParts ToCaptionParts(const std::string& ansiCaption);
 // colour scheme.
 std::string ToCss(int color);
 
+// A length of the form (pixels at 96 dpi) as CSS that scales with the page's
+// root font size, as a desktop scales the form with the screen's density:
+// 16 px is 96 dpi, the reader's 32 px is 192 dpi.
+std::string ToRem(int pixels);
+
 }  // namespace platform::web

@@ -103,11 +103,61 @@ var webLibrary = {
       });
     },
 
-    // The layout the style sheet has put in force: "form" (the form's
-    // coordinates) or "flow" (a narrow screen's).
+    // The layout in force: "form" (the form's coordinates, scaled with the
+    // page's root font size) or "flow" (the controls flow).
     layout: function() {
-      return getComputedStyle(document.documentElement).getPropertyValue('--layout').trim();
+      return document.documentElement.getAttribute('data-layout') === 'flow' ? 'flow' : 'form';
     },
+
+    // The form's coordinates, unless the pointer is coarse (a touch screen),
+    // the window at the reader's font size is larger than the viewport, or
+    // the browser's minimum font size draws a text of the form larger than
+    // its box holds. That last is seen only where the form's coordinates are
+    // in force, and kept for those font sizes.
+    chooseLayout: function(win) {
+      var root = parseFloat(getComputedStyle(document.documentElement).fontSize);
+      var probe = document.createElement('span');
+      probe.style.fontSize = '1px';
+      document.body.appendChild(probe);
+      var minimum = parseFloat(getComputedStyle(probe).fontSize);
+      probe.remove();
+      var fonts = root + '/' + minimum;
+      if (WebDom.layout() === 'form' && minimum > 1) WebDom.crowded[fonts] = WebDom.overfilled(win, minimum);
+      var client = win.querySelector('.client'), rem = function(name) {
+        return parseFloat(client.style.getPropertyValue(name)) * root;
+      };
+      // The title bar's 26 px and the frame's 2.
+      var wide = rem('--width') + 2, high = rem('--height') + 26 / 16 * root + 2;
+      var flow = matchMedia('(pointer: coarse)').matches || wide > window.innerWidth ||
+                 high > window.innerHeight || WebDom.crowded[fonts] === true;
+      return flow ? 'flow' : 'form';
+    },
+    crowded: {},  // root/minimum font size -> whether the form's boxes overflow
+
+    // Whether a text the minimum font size has made larger than asked
+    // reaches out of its box: a label's or a button's.
+    overfilled: function(win, minimum) {
+      return Array.prototype.some.call(win.querySelectorAll('.client .label, .client .button'), function(el) {
+        if (!el.getClientRects().length || parseFloat(getComputedStyle(el).fontSize) > minimum + 0.01) return false;
+        var range = document.createRange();
+        range.selectNodeContents(el.querySelector('.text') || el);
+        var text = range.getBoundingClientRect(), box = el.getBoundingClientRect();
+        return text.width > 0 && (text.right > box.right + 1 || text.bottom > box.bottom + 1 ||
+                                  text.left < box.left - 1 || text.top < box.top - 1);
+      });
+    },
+
+    // Looks again before the next frame, once however often it is asked:
+    // after a resize, or once the texts have been fitted.
+    relayoutSoon: function() {
+      if (WebDom.relayoutFrame || !WebDom.relayout) return;
+      WebDom.relayoutFrame = requestAnimationFrame(function() {
+        WebDom.relayoutFrame = 0;
+        WebDom.relayout();
+      });
+    },
+    relayout: null,
+    relayoutFrame: 0,
 
     // The page asks the browser's own question when the tab closes while
     // the program would ask its own.
@@ -247,8 +297,11 @@ var webLibrary = {
     var el = WebDom.node(id);
     if (!el) return true;
     // Setting what is already in force would cost a layout for each label.
-    var size = pixels + 'px', fit = el.style.getPropertyValue('--fit');
+    var size = pixels / 16 + 'rem', fit = el.style.getPropertyValue('--fit');
     if (fit ? fit !== size : size !== el.style.getPropertyValue('--font-size')) el.style.setProperty('--fit', size);
+    // Fitted to the form's boxes: whether a minimum font size overfills
+    // them shows once they are.
+    if (WebDom.layout() === 'form') WebDom.relayoutSoon();
     return el.scrollWidth <= el.clientWidth && el.scrollHeight <= el.clientHeight;
   },
 
@@ -268,15 +321,19 @@ var webLibrary = {
       if (e.target !== close && e.target !== group) WebDom.lastFocus = e.target;
     });
     window.addEventListener('beforeunload', WebDom.beforeUnload);
-    // A window made wider or narrower may switch the layout (a phone
-    // turned): the texts are fitted again for the other one.
-    var layout = WebDom.layout();
-    window.addEventListener('resize', function() {
-      var now = WebDom.layout();
-      if (now === layout) return;
-      layout = now;
+    // The layout follows the viewport (a phone turned), the pointer and
+    // the fonts; the texts are fitted again for the other one.
+    var root = document.documentElement;
+    WebDom.relayout = function() {
+      var was = WebDom.layout(), now = WebDom.chooseLayout(el);
+      if (now === was) return;
+      if (now === 'flow') root.setAttribute('data-layout', 'flow');
+      else root.removeAttribute('data-layout');
       WebDom.post(4, id);
-    });
+    };
+    WebDom.relayoutSoon();
+    window.addEventListener('resize', WebDom.relayout);
+    matchMedia('(pointer: coarse)').addEventListener('change', WebDom.relayout);
   },
 
   // A click on a button or a radio button, the keyboard's too.

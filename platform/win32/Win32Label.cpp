@@ -4,7 +4,8 @@
 // fit its box at the font's size is drawn smaller, and so are its siblings'
 // (TLabel::TextSiblings); that is measured when the label is first drawn,
 // not before the window shows. A label that speaks for a caption-less
-// control draws that control's focus mark around its text.
+// control draws that control's focus mark around its text, and keeps its
+// text clear of it, as a radio button's own caption is.
 // Labels take no part in the keyboard, nor in the mouse but where one is a
 // radio button's caption: its parent passes the click on (ClickableLabelAt).
 #include "Win32Label.h"
@@ -18,6 +19,10 @@
 namespace platform::win32 {
 
 namespace {
+
+// The room the focus mark takes beside the text of a label that shows one,
+// with two pixels of air; above and below, the line's leading gives the air.
+constexpr int kMarkRoom = 3;
 
 class TLabelPeer final : public TControlPeer {
 public:
@@ -59,12 +64,12 @@ public:
         SetBkMode(dc, TRANSPARENT);
         SetTextColor(dc, FLabel.Enabled() ? ToColorRef(FLabel.Font().Color) : GetSysColor(COLOR_GRAYTEXT));
         const UINT format = Format();
-        RECT text = bounds;
+        RECT text = TextBox();
         if (FLabel.Layout() != TTextLayout::tlTop) {
             // DrawText centres vertically only single lines: measure first.
-            RECT measured = bounds;
+            RECT measured = text;
             DrawTextW(dc, FText.c_str(), int(FText.size()), &measured, format | DT_CALCRECT);
-            const int free = (bounds.bottom - bounds.top) - (measured.bottom - measured.top);
+            const int free = (text.bottom - text.top) - (measured.bottom - measured.top);
             text.top += free / 2;
             text.bottom = text.top + (measured.bottom - measured.top);
         }
@@ -74,8 +79,9 @@ public:
             RECT mark = text;
             DrawTextW(dc, FText.c_str(), int(FText.size()), &mark, format | DT_CALCRECT);
             if (FLabel.Alignment() == TAlignment::taCenter)
-                OffsetRect(&mark, ((bounds.right - bounds.left) - (mark.right - mark.left)) / 2, 0);
-            InflateRect(&mark, 2, 1);
+                OffsetRect(&mark, ((text.right - text.left) - (mark.right - mark.left)) / 2, 0);
+            InflateRect(&mark, kMarkRoom, 1);
+            ++mark.bottom;  // clear of the descenders
             IntersectRect(&mark, &mark, &bounds);
             SetTextColor(dc, GetSysColor(COLOR_WINDOWTEXT));
             SetBkColor(dc, ToColorRef(FLabel.Color()));
@@ -110,6 +116,14 @@ public:
         return format;
     }
 
+    // Where the text goes: the box, less the focus mark's room where the
+    // label shows one.
+    RECT TextBox() const {
+        RECT box = Rect();
+        if (FLabel.FocusControl()) InflateRect(&box, -kMarkRoom, -1);
+        return box;
+    }
+
 private:
     // The largest size, from the font's own down, at which the face the
     // system gives fits the text in the box; measured once for each text,
@@ -119,7 +133,7 @@ private:
         TFont font = FLabel.Font();
         const int sign = font.Height < 0 ? -1 : 1;
         const int designed = std::max(1, std::abs(font.Height));
-        const RECT box = Rect();
+        const RECT box = TextBox();
         const int width = box.right - box.left, height = box.bottom - box.top;
         if (FText.empty() || width <= 0 || height <= 0) return designed;
         const TScreenDC dc;
@@ -161,6 +175,7 @@ private:
         return {FLabel.Left(), FLabel.Top(), FLabel.Left() + FLabel.Width(), FLabel.Top() + FLabel.Height()};
     }
 
+
     void Invalidate(const RECT& r) const {
         if (HWND parent = TWin32Peer::HandleOf(FLabel.Parent())) InvalidateRect(parent, &r, TRUE);
     }
@@ -197,7 +212,7 @@ TLabel* ClickableLabelAt(const TWinControl& parent, POINT at) {
 std::optional<TLabelDrawing> LabelDrawing(const TLabel& label) {
     auto* peer = dynamic_cast<const TLabelPeer*>(label.Peer());
     if (!peer) return std::nullopt;
-    return TLabelDrawing{peer->Text(), peer->Font(), peer->Format()};
+    return TLabelDrawing{peer->Text(), peer->Font(), peer->Format(), peer->TextBox()};
 }
 
 }  // namespace platform::win32

@@ -17,6 +17,7 @@ struct TLabelDrawing {
     const std::wstring& Text;
     HFONT Font;
     UINT Format;  // for DrawText
+    RECT TextBox;  // in the parent's pixels
 };
 std::optional<TLabelDrawing> LabelDrawing(const TLabel& label);
 

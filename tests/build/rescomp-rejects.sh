@@ -28,6 +28,11 @@ printf 'Галочка ✓' >"$work/unencodable-text"
 printf "object f: TForm\n  Caption = 'Тест'\n  Hint = '✓'\nend\n" >"$work/unencodable-form"
 printf 'SOne = Раз\nSTwo = ✓\n' >"$work/unencodable-strings"
 printf 'SOne = Раз\nSTwo 1 = Два\n' >"$work/taken-number-strings"
+# Overlong, surrogate, past U+10FFFF, truncated: C0 AF is a '/' to a lenient reader.
+printf 'Один, два \300\257' >"$work/overlong-text"
+printf 'SOne = Раз\nSTwo = \355\240\200\n' >"$work/surrogate-strings"
+printf "object f: TForm\n  Caption = '\364\220\200\200'\nend\n" >"$work/beyond-form"
+printf 'Один \342\200' >"$work/truncated-text"
 
 printf 'text 1 0 good-text\nstrings - 0 good-strings\n' >"$work/good.txt"
 printf 'SOne = Раз\n' >"$work/good-strings"
@@ -38,6 +43,10 @@ printf 'form TFORM 0 unencodable-form\n' >"$work/form.txt"
 printf 'strings - 0 unencodable-strings\n' >"$work/strings.txt"
 printf 'text 1 0 no-such-file\n' >"$work/missing.txt"
 printf 'strings - 0 taken-number-strings\n' >"$work/taken.txt"
+printf 'text 1 0 overlong-text\n' >"$work/overlong.txt"
+printf 'strings - 0 surrogate-strings\n' >"$work/surrogate.txt"
+printf 'form TFORM 0 beyond-form\n' >"$work/beyond.txt"
+printf 'text 1 0 truncated-text\n' >"$work/truncated.txt"
 
 expect good 0 ""
 expect newline 0 ""
@@ -47,6 +56,10 @@ expect form 1 "unencodable-form line 3: '✓' cannot be encoded in code page 125
 expect strings 1 "unencodable-strings line 2: '✓' cannot be encoded in code page 1251"
 expect missing 1 "cannot read"
 expect taken 1 "taken-number-strings line 2: STwo takes number 1 of SOne"
+expect overlong 1 "overlong-text line 1: not UTF-8 (bytes C0 AF)"
+expect surrogate 1 "surrogate-strings line 2: not UTF-8 (bytes ED A0 80)"
+expect beyond 1 "beyond-form line 2: not UTF-8"
+expect truncated 1 "truncated-text line 1: not UTF-8 (bytes E2 80)"
 
 # The icon theme's drawing: the polygons the resource compiler paints, and
 # nothing it would silently leave out.

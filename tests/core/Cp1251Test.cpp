@@ -51,6 +51,70 @@ TEST(Cp1251, RejectsWhatItCannotHold) {
     EXPECT_EQ(cp1251::FromUtf16(u"a日b"), "a?b");
 }
 
+// Malformed UTF-8 gives nothing, also where a lenient decoder would find a
+// letter the code page holds.
+struct TMalformed {
+    const char* Name;
+    std::string Bytes;
+};
+
+const TMalformed kMalformed[] = {
+    {"overlong_slash_2", "\xC0\xAF"},
+    {"overlong_slash_3", "\xE0\x80\xAF"},
+    {"overlong_slash_4", "\xF0\x80\x80\xAF"},
+    {"overlong_nul", "\xC0\x80"},
+    {"overlong_yo_3", "\xE0\x90\x81"},          // U+0401 in three bytes
+    {"overlong_yo_4", "\xF0\x80\x90\x81"},     // and in four
+    {"continuation_is_ascii", "\xD0\x41"},       // D0 81 would be Ё
+    {"continuation_is_lead", "\xD0\xD0\x81"},
+    {"stray_continuation", "\x81"},
+    {"truncated_2", "\xD0"},
+    {"truncated_3", "\xE2\x80"},                 // the dash's first two bytes
+    {"truncated_4", "\xF0\x9F\x98"},
+    {"high_surrogate", "\xED\xA0\x80"},
+    {"low_surrogate", "\xED\xBF\xBF"},
+    {"past_10FFFF", "\xF4\x90\x80\x80"},
+    {"lead_F5", "\xF5\x80\x80\x80"},
+    {"lead_F8", "\xF8\x88\x80\x80\x80"},
+    {"lead_FF", "\xFF"},
+};
+
+TEST(Cp1251, RejectsMalformedUtf8) {
+    for (const TMalformed& m : kMalformed) {
+        SCOPED_TRACE(m.Name);
+        std::size_t pos = 0;
+        EXPECT_FALSE(cp1251::NextUtf8(m.Bytes, pos).has_value());
+        EXPECT_EQ(pos, 0u);
+        // Inside a text too, whatever stands around it.
+        EXPECT_FALSE(cp1251::FromUtf8(m.Bytes).has_value());
+        EXPECT_FALSE(cp1251::FromUtf8("Тест " + m.Bytes + " тест").has_value());
+    }
+}
+
+// The bounds of each length, and around the surrogates, stay well-formed.
+TEST(Cp1251, DecodesEveryLengthToItsBounds) {
+    const struct {
+        std::string Bytes;
+        char32_t CodePoint;
+    } kBounds[] = {
+        {"\x7F", 0x7F},
+        {"\xC2\x80", 0x80},
+        {"\xDF\xBF", 0x7FF},
+        {"\xE0\xA0\x80", 0x800},
+        {"\xED\x9F\xBF", 0xD7FF},
+        {"\xEE\x80\x80", 0xE000},
+        {"\xEF\xBF\xBF", 0xFFFF},
+        {"\xF0\x90\x80\x80", 0x10000},
+        {"\xF4\x8F\xBF\xBF", 0x10FFFF},
+    };
+    for (const auto& b : kBounds) {
+        SCOPED_TRACE(std::to_string(b.CodePoint));
+        std::size_t pos = 0;
+        EXPECT_EQ(cp1251::NextUtf8(b.Bytes, pos), b.CodePoint);
+        EXPECT_EQ(pos, b.Bytes.size());
+    }
+}
+
 TEST(Cp1251, LiteralsConvertAtCompileTime) {
     constexpr std::string_view title = "Князь Мышкин"_cp1251;
     static_assert(title.size() == 12);

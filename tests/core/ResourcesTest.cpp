@@ -4,6 +4,7 @@
 #include <sstream>
 
 #include "ResourceStrings.h"
+#include "platform/Consts.h"
 #include "platform/Icons.h"
 #include "platform/Resources.h"
 
@@ -26,6 +27,7 @@ TEST(Resources, DescriptionsHoldTheirTextsBytesAndNothingElse) {
         const AnsiString text = stream.ReadAll();
         std::string source = SourceFile("descriptions/rank" + std::to_string(n) + ".txt");
         if (!source.empty() && source.back() == '\n') source.pop_back();
+        for (std::size_t at; (at = source.find("&nbsp;")) != std::string::npos;) source.replace(at, 6, "\u00A0");
         EXPECT_EQ(text, cp1251::FromUtf8(source));
         EXPECT_EQ(text.find_first_of("\r\n"), std::string::npos);
         EXPECT_NEAR(double(text.size()), expectedLength[n - 1], expectedLength[n - 1] * 0.10);
@@ -43,6 +45,25 @@ TEST(Resources, StringsLoadByName) {
     for (const auto& [rec, text] : strings) EXPECT_EQ(LoadResString(rec), text);
     const TResStringRec missing{999};
     EXPECT_THROW(LoadResString(&missing), EResNotFound);
+}
+
+// The layer's own words at the numbers it looks them up by, where its
+// backend loads them; the Win32 backend leaves them to the system's box and
+// frame, and its module goes without them.
+TEST(Resources, TheLayersWordsAreThereWhereTheBackendLoadsThem) {
+    const std::pair<const TResStringRec*, std::string_view> words[] = {
+        {&platform::SMsgDlgYes, "&Да"_cp1251},        {&platform::SMsgDlgNo, "&Нет"_cp1251},
+        {&platform::SMsgDlgOK, "ОК"_cp1251},          {&platform::SCloseButton, "Закрыть"_cp1251},
+        {&platform::SProgramEnded, "Тест окончен."_cp1251},
+    };
+    for (const auto& [rec, text] : words) {
+        SCOPED_TRACE(rec->Identifier);
+#ifdef _WIN32
+        EXPECT_THROW(LoadResString(rec), EResNotFound);
+#else
+        EXPECT_EQ(LoadResString(rec), text);
+#endif
+    }
 }
 
 TEST(Resources, MissingResourceIsNamedInTheError) {

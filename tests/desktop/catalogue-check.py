@@ -3,14 +3,29 @@
 the name, summary and description for an English reader and a Russian one,
 the language the program speaks, every picture with its caption in both
 languages, the release's notes, a content rating that rates something and
-the addresses of the bug tracker and the source.
-    catalogue-check.py CATALOGUE.xml COMPONENT_ID PICTURE..."""
+the addresses of the bug tracker and the source. Each picture is one of
+PICTURE_DIR's, of the size the catalogue gives, and wide enough for a
+software centre.
+    catalogue-check.py CATALOGUE.xml COMPONENT_ID PICTURE_DIR PICTURE..."""
+import os
+import struct
 import sys
 import xml.etree.ElementTree as ET
 
 LANG = "{http://www.w3.org/XML/1998/namespace}lang"
-catalogue, component_id, pictures = sys.argv[1], sys.argv[2], sys.argv[3:]
+# The narrowest picture software centres take in without scaling it up.
+MIN_WIDTH = 620
+catalogue, component_id, picture_dir, pictures = sys.argv[1], sys.argv[2], sys.argv[3], sys.argv[4:]
 problems = []
+
+
+def png_size(path):
+    """Width and height from the PNG's IHDR chunk."""
+    with open(path, "rb") as png:
+        head = png.read(24)
+    if head[:8] != b"\x89PNG\r\n\x1a\n" or head[12:16] != b"IHDR":
+        raise ValueError(f"{path} is not a PNG")
+    return struct.unpack(">II", head[16:24])
 
 
 def text(element):
@@ -59,6 +74,18 @@ for shot, url in zip(shots, urls):
     captions = by_language(shot, "caption")
     if not captions.get("") or not captions.get("ru"):
         problems.append(f"screenshot {url}: captions {captions}")
+    image = shot.find("image[@type='source']")
+    if image is None:
+        continue
+    path = os.path.join(picture_dir, url.rsplit("/", 1)[-1])
+    declared = (int(image.get("width", "0")), int(image.get("height", "0")))
+    if not os.path.isfile(path):
+        problems.append(f"screenshot {url}: no picture {path}")
+    elif png_size(path) != declared:
+        problems.append(f"screenshot {url}: the catalogue says {declared[0]} x {declared[1]}, "
+                        f"{path} is {png_size(path)[0]} x {png_size(path)[1]}")
+    if declared[0] < MIN_WIDTH:
+        problems.append(f"screenshot {url}: {declared[0]} px wide, software centres want {MIN_WIDTH} at least")
 
 release = component.find("releases/release")
 notes = by_language(release, "description", "p") if release is not None else {}

@@ -2,11 +2,13 @@
 # What a software centre's catalogue takes from the package: composes one
 # from the tree the package installs, as a distribution does, and expects
 # the component with its icons of 48, 64 and 128 pixels, what it says in
-# English and in Russian with its pictures (catalogue-check.py), and no
-# error or warning among the composer's hints.
-#   deb-catalogue.sh PACKAGE.deb
+# English and in Russian with its pictures, those of PICTURE_DIR, at least
+# 620 pixels wide (catalogue-check.py), and no error or warning among the
+# composer's hints.
+#   deb-catalogue.sh PACKAGE.deb PICTURE_DIR
 set -eu
 deb=$1
+pictures=$2
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 fail() { echo "FAIL: $*"; exit 1; }
@@ -36,5 +38,5 @@ for size in 48 64 128; do
 done
 printf '%s\n' "$catalogue" >"$work/catalogue.xml"
 # The pictures in the order the README shows them.
-"$(dirname "$0")/catalogue-check.py" "$work/catalogue.xml" "$id" start question confirm result || fail "what the catalogue shows"
+"$(dirname "$0")/catalogue-check.py" "$work/catalogue.xml" "$id" "$pictures" start question confirm result || fail "what the catalogue shows"
 echo "ok   the catalogue holds $id with its 48, 64 and 128 px icons; no error or warning among the hints"

@@ -3,8 +3,10 @@
 # one user does (stripped), and checks what a desktop finds there: the
 # program in bin/ without debug information, its menu entry, its icon at
 # every size and scalable, its AppStream data, each valid and each naming
-# the others rightly; its manual page, licence and changelogs. Then the
-# uninstall target must leave nothing behind.
+# the others rightly; its manual page, licence and changelogs. Then, after a
+# second install over the first, the uninstall target must leave only what
+# was there before (an empty bin/, another program's menu entry) and what
+# another program put into a folder the install made.
 #   install-check.sh CMAKE BUILD_DIR SOURCE_DIR VERSION
 set -eu
 cmake=$1
@@ -15,6 +17,8 @@ prefix=$(mktemp -d)
 trap 'rm -rf "$prefix"' EXIT
 fail() { echo "FAIL: $*"; exit 1; }
 
+mkdir -p "$prefix/bin" "$prefix/share/applications"
+echo '[Desktop Entry]' >"$prefix/share/applications/other.desktop"
 "$cmake" --install "$build" --prefix "$prefix" --strip >/dev/null
 share=$prefix/share
 entry=$share/applications/rudeness-test.desktop
@@ -79,8 +83,13 @@ warnings=$(LC_ALL=C.UTF-8 MANWIDTH=80 man --warnings -E UTF-8 -l "$man" 2>&1 >/d
 [ -z "$warnings" ] || fail "the manual page: $warnings"
 echo "ok   installed: program (stripped), entry, icons 16 to 128 and scalable, metainfo, manual page, copyright, changelogs; all valid"
 
+"$cmake" --install "$build" --prefix "$prefix" --strip >/dev/null
+other=share/icons/hicolor/48x48/apps/other.png
+: >"$prefix/$other"
 "$cmake" --build "$build" --target uninstall >/dev/null || fail "the uninstall target"
-left=$(find "$prefix" -type f -o -type l)
-[ -z "$left" ] || { printf '%s\n' "$left"; fail "uninstall left files behind"; }
-[ ! -e "$doc" ] || fail "uninstall left $doc"
-echo "ok   uninstalled: no file left"
+left=$(cd "$prefix" && find . -mindepth 1 | sed 's:^\./::' | sort)
+expected=$(printf '%s\n' bin share share/applications share/applications/other.desktop share/icons \
+    share/icons/hicolor share/icons/hicolor/48x48 share/icons/hicolor/48x48/apps "$other" | sort)
+[ "$left" = "$expected" ] || { printf '%s\n' "$left" >"$prefix.left"; printf '%s\n' "$expected" | diff - "$prefix.left" || true
+    rm -f "$prefix.left"; fail "after the uninstall, not just what was there before and another program's file (+ left, - expected)"; }
+echo "ok   uninstalled after two installs: no file of the program, no folder it made and left empty"

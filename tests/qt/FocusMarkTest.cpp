@@ -1,13 +1,17 @@
 // Keyboard focus on an answer shows: its label carries the focus mark that
 // a radio button draws around its own text, as the style draws it, and
-// loses it when the focus moves on.
+// loses it when the focus moves on. The mark stands out from the page as
+// the headings do, and keeps clear of the text; the button shows its focus
+// too.
 #include <QImage>
+#include <QPainter>
 #include <QProxyStyle>
 #include <QRadioButton>
 #include <QStyleFactory>
 #include <QTest>
 #include <QWidget>
 #include <cstdio>
+#include <map>
 
 #include "FocusWalk.h"
 #include "Look.h"
@@ -24,7 +28,90 @@ int Differing(const QImage& a, const QImage& b) {
     return n;
 }
 
+// What the focus changes in a picture: the colour most of the changed
+// pixels take, how far each of those stands out from what it covers (the
+// least of them), and how many changed pixels touch the text, a pixel that
+// is not the ground in the picture without the mark (sideways or
+// diagonally).
+struct TMark {
+    QColor Colour;
+    int Pixels = 0;
+    double Contrast = 1;
+    int Touching = 0;
+};
+
+TMark MarkBetween(const QImage& without, const QImage& with) {
+    std::map<QRgb, int> colours;
+    for (int y = 0; y < std::min(without.height(), with.height()); ++y)
+        for (int x = 0; x < std::min(without.width(), with.width()); ++x)
+            if (without.pixel(x, y) != with.pixel(x, y)) ++colours[with.pixel(x, y)];
+    TMark mark;
+    QRgb most = 0;
+    for (const auto& [rgb, n] : colours)
+        if (n > mark.Pixels) most = rgb, mark.Pixels = n;
+    if (!mark.Pixels) return mark;
+    mark.Colour = QColor(most);
+    mark.Contrast = 21;
+    const QRgb ground = Ground(without).rgb();
+    const auto ink = [&](int x, int y) {
+        return x >= 0 && y >= 0 && x < without.width() && y < without.height() && without.pixel(x, y) != ground;
+    };
+    for (int y = 0; y < std::min(without.height(), with.height()); ++y)
+        for (int x = 0; x < std::min(without.width(), with.width()); ++x) {
+            if (without.pixel(x, y) == with.pixel(x, y)) continue;
+            if (with.pixel(x, y) == most) mark.Contrast = std::min(mark.Contrast, Contrast(mark.Colour, QColor(without.pixel(x, y))));
+            bool touches = false;
+            for (int dy = -1; dy <= 1; ++dy)
+                for (int dx = -1; dx <= 1; ++dx) touches |= ink(x + dx, y + dy);
+            mark.Touching += touches;
+        }
+    return mark;
+}
+
 using FocusMark = LookFixture;
+
+// Each answer's frame, taken by the keyboard: as visible as a heading, with
+// air between it and every line of the text.
+TEST_P(FocusMark, StandsOutAndKeepsClearOfTheText) {
+    driver->Press(TKey::Enter);
+    driver->Press(TKey::Tab);
+    driver->Press(TKey::Space);  // chosen, so that Tab can go on to the button
+    for (int slot = 1; slot <= 3; ++slot) {
+        const platform::TLabel& label = slot == 1 ? *W().laAnswer1 : slot == 2 ? *W().laAnswer2 : *W().laAnswer3;
+        const platform::TRadioButton& radio = slot == 1 ? *W().rbAnswer1 : slot == 2 ? *W().rbAnswer2 : *W().rbAnswer3;
+        SCOPED_TRACE(label.Name());
+        if (slot > 1) driver->Press(TKey::Down);
+        ASSERT_TRUE(driver->NativeFocused(const_cast<platform::TRadioButton&>(radio)));
+        const QImage with = Shoot(label);
+        driver->Press(TKey::Tab);  // on to the button, which an answer now chosen enables
+        const QImage without = Shoot(label);
+        driver->Press(TKey::BackTab);
+        const TMark mark = MarkBetween(without, with);
+        std::printf("%s: frame %s, %d px, %.2f:1 against the page; %d px touch the text\n", label.Name().c_str(),
+                    qPrintable(mark.Colour.name()), mark.Pixels, mark.Contrast, mark.Touching);
+        EXPECT_GT(mark.Pixels, 100);
+        EXPECT_GE(mark.Contrast, platform::kFocusMarkContrast);
+        EXPECT_EQ(mark.Touching, 0);
+    }
+}
+
+// The default button with the keyboard's focus is told from the same
+// button without it, by a mark that stands out from its face.
+TEST_P(FocusMark, OnTheButtonShows) {
+    driver->Press(TKey::Enter);
+    driver->Press(TKey::Tab);
+    driver->Press(TKey::Space);
+    ASSERT_TRUE(driver->NativeEnabled(*W().bnClick));
+    const QImage without = Shoot(*W().bnClick);
+    driver->Press(TKey::Tab);
+    ASSERT_TRUE(driver->NativeFocused(*W().bnClick));
+    const QImage with = Shoot(*W().bnClick);
+    const TMark mark = MarkBetween(without, with);
+    std::printf("the button's focus: %s, %d px, %.2f:1 against its face\n", qPrintable(mark.Colour.name()),
+                mark.Pixels, mark.Contrast);
+    EXPECT_GT(mark.Pixels, 40);
+    EXPECT_GE(mark.Contrast, platform::kFocusMarkContrast);
+}
 
 TEST_P(FocusMark, FollowsTheKeyboardThroughTheAnswers) {
     ExpectMarkFollowsTheKeyboard<QImage>(*this, [](const platform::TLabel& l) { return Shoot(l); }, Differing);
@@ -82,19 +169,21 @@ TEST_P(FocusMark, ShowsAfterTabFollowingAClick) {
     }
 }
 
-// Counts the focus frames a widget asks of its style.
+// Counts the focus frames a widget asks of its style to draw on itself (not
+// those it draws in a picture, to measure them).
 class TFrameCounter final : public QProxyStyle {
 public:
     using QProxyStyle::QProxyStyle;
     void drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter,
                        const QWidget* widget) const override {
-        if (element == PE_FrameFocusRect) ++Frames;
+        if (element == PE_FrameFocusRect && painter->device() == widget) ++Frames;
         QProxyStyle::drawPrimitive(element, option, painter, widget);
     }
     mutable int Frames = 0;
 };
 
-// One focus mark per answer, in every style: the label's around the text,
+// One focus mark per answer, in every style: the label's around the text
+// (the style's, or where that would not be seen, one of the label's own),
 // none of the caption-less radio button's own around its circle.
 TEST_P(FocusMark, IsDrawnOnceForTheFocusedAnswer) {
     driver->Press(TKey::Enter);
@@ -103,7 +192,7 @@ TEST_P(FocusMark, IsDrawnOnceForTheFocusedAnswer) {
     struct TPart {
         const char* Name;
         QWidget* Widget;
-        int Frames;
+        int MostFrames;
     } parts[] = {{"the radio button", WidgetOf(*W().rbAnswer1), 0}, {"its label", WidgetOf(*W().laAnswer1), 1}};
     for (TPart& part : parts) {
         SCOPED_TRACE(part.Name);
@@ -111,7 +200,7 @@ TEST_P(FocusMark, IsDrawnOnceForTheFocusedAnswer) {
         counter->setParent(part.Widget);
         part.Widget->setStyle(counter);
         part.Widget->grab();
-        EXPECT_EQ(counter->Frames, part.Frames);
+        EXPECT_LE(counter->Frames, part.MostFrames);
         part.Widget->setStyle(nullptr);
     }
 }

@@ -17,7 +17,8 @@ using namespace testing_support;
 namespace {
 
 // The label's text drawn by itself with nothing to stop it: on a canvas
-// wider and taller than any box, wrapped at the box's width.
+// wider and taller than any box, wrapped at the width of the box's text
+// (less the room of a focus mark).
 QImage Unbounded(const QLabel& label, QColor ground) {
     const int margin = 200;
     QImage canvas(label.width() + 2 * margin, 2000, QImage::Format_RGB32);
@@ -26,7 +27,7 @@ QImage Unbounded(const QLabel& label, QColor ground) {
     painter.setFont(label.font());
     painter.setPen(label.palette().color(QPalette::Active, QPalette::WindowText));
     const Qt::Alignment horizontal = label.alignment() & Qt::AlignHorizontal_Mask;
-    painter.drawText(QRect(margin, margin, label.width(), canvas.height() - 2 * margin),
+    painter.drawText(QRect(margin, margin, label.contentsRect().width(), canvas.height() - 2 * margin),
                      int(horizontal | Qt::AlignTop) | (label.wordWrap() ? Qt::TextWordWrap : 0), label.text());
     return canvas;
 }

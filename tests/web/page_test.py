@@ -4,9 +4,12 @@ on a Latin layout, and what the page loads. The flow itself, by mouse and
 by keyboard, and the close box are the window tests' (tests/window), which
 run in this browser too through tests/support/web."""
 
+import json
 import os
+import struct
 import time
 import unittest
+import zlib
 
 import webpage
 from webpage import Page, form_captions, strings
@@ -369,17 +372,53 @@ class Loading(webpage.BrowserCase):
         # as built; the others come from the program.
         with open(os.path.join(webpage.SITE, "index.html"), encoding="utf-8") as f:
             html = f.read()
-        self.assertIn("<noscript>%s</noscript>" % strings()["SNoScript"], html)
-        self.assertIn(">%s</p>" % strings()["SCannotStart"], html)
+        spelt = {name: text.replace(webpage.NBSP, "&nbsp;") for name, text in strings().items()}
+        self.assertIn("<noscript>%s</noscript>" % spelt["SNoScript"], html)
+        self.assertIn(">%s</p>" % spelt["SCannotStart"], html)
         self.assertNotRegex(html, r"@\w+@")
+        # As every text of the program, a one-letter word keeps to the next
+        # one (the window's texts are the window tests').
+        for name in ("SNoScript", "SCannotStart"):
+            self.assertNotRegex(strings()[name], r"(?<![^\W\d_])[^\W\d_]\.? | [—–]", name)
         p = self.open()
         self.assertEqual(p.d.find_element(webpage.By.CSS_SELECTOR, ".window .close").accessible_name,
                          strings()["SCloseButton"])
 
     def test_from_a_file(self):
+        self.driver.get_log("browser")  # what earlier cases left
         p = Page(self.driver, "file://" + os.path.abspath(os.path.join(webpage.SITE, "index.html")))
         p.start()
         self.assertEqual(p.question_on_screen(), 0)
+        # Nothing asked for that a file cannot give (a preload, the manifest).
+        self.assertEqual([e["message"] for e in self.driver.get_log("browser") if e["level"] == "SEVERE"], [])
+
+    def test_an_installed_app_has_its_icons_and_colour(self):
+        with open(os.path.join(webpage.SITE, "manifest.webmanifest"), encoding="utf-8") as f:
+            icons = json.load(f)["icons"]
+        pngs = [i for i in icons if i["type"] == "image/png"]
+        self.assertLessEqual({"192x192", "512x512"}, {i["sizes"] for i in pngs})
+        self.assertTrue(any("maskable" in i.get("purpose", "").split() for i in pngs), icons)
+        for icon in pngs:
+            with self.subTest(icon["src"]):
+                with open(os.path.join(webpage.SITE, icon["src"]), "rb") as f:
+                    png = f.read()
+                self.assertEqual(png[:8], b"\x89PNG\r\n\x1a\n")
+                width, height = struct.unpack(">II", png[16:24])
+                self.assertEqual("%dx%d" % (width, height), icon["sizes"])
+                # Compressed, to a byte a pixel at most, and whole.
+                self.assertLess(len(png), width * height, "%d bytes" % len(png))
+                data, at = b"", 8
+                while at < len(png):
+                    size, kind = struct.unpack(">I4s", png[at:at + 8])
+                    if kind == b"IDAT":
+                        data += png[at + 8:at + 8 + size]
+                    at += 12 + size
+                self.assertEqual(len(zlib.decompress(data)), (width * 4 + 1) * height)
+        p = self.open()
+        self.assertRegex(p.d.execute_script(
+            "var m = document.querySelector('meta[name=theme-color]'); return m && m.content"), r"^#[0-9a-f]{6}$")
+        self.assertEqual(p.d.execute_script("return document.querySelector('link[rel=manifest]').href"),
+                         self.site.url + "manifest.webmanifest")
 
 
 if __name__ == "__main__":

@@ -178,6 +178,80 @@ class Audit(webpage.BrowserCase):
         self.assertEqual(p.d.execute_script(live), "")
 
 
+class Drawing(webpage.BrowserCase):
+    """How the controls are drawn: under forced colours, unavailable, and
+    the accelerator's underline."""
+
+    def test_forced_colours_show_each_heading_once(self):
+        # The shadow would take the text's own colour: the title twice.
+        self.driver.execute_cdp_cmd("Emulation.setEmulatedMedia",
+                                    {"features": [{"name": "forced-colors", "value": "active"}]})
+        try:
+            p = self.open()
+            self.assertEqual(p.d.execute_script(
+                "return [...document.querySelectorAll('[data-shadow]')].filter(e => e.getClientRects().length)"
+                ".map(e => e.dataset.name).concat([...document.querySelectorAll('h2')]"
+                ".map(e => getComputedStyle(e).textShadow).filter(s => s !== 'none'))"), [])
+        finally:
+            self.driver.execute_cdp_cmd("Emulation.setEmulatedMedia", {"features": []})
+
+    def test_the_unavailable_button_looks_unavailable(self):
+        # A question before its answer: the default button is unavailable,
+        # and without the default button's heavy frame.
+        p = self.open()
+        p.start()
+        frame = "var s = getComputedStyle(document.querySelector('[data-name=bnClick]'));" \
+                " return [s.borderTopWidth, s.borderTopColor, s.color];"
+        self.assertFalse(p.el("bnClick").is_enabled())
+        width, colour, text = p.d.execute_script(frame)
+        self.assertEqual(width, "1px")
+        p.click("rbAnswer1")
+        self.assertTrue(p.el("bnClick").is_enabled())
+        self.assertNotEqual(p.d.execute_script(frame), [width, colour, text])
+
+    def underline(self, p, u):
+        """The longest unbroken stretch of the letter's underline, as a
+        share of the letter's width: what the page draws with the line
+        against what it draws without."""
+        r = p.d.execute_script("var r = arguments[0].getBoundingClientRect();"
+                               " return [r.left, r.top, r.width, r.height];", u)
+        clip = {"x": r[0] - 2, "y": r[1], "width": r[2] + 4, "height": r[3] + 8, "scale": 1}
+        shots = []
+        for decoration in ("", "none"):
+            p.d.execute_script("arguments[0].style.textDecoration = arguments[1]", u, decoration)
+            shots.append(p.d.execute_cdp_cmd("Page.captureScreenshot", {"format": "png", "clip": clip})["data"])
+        p.d.execute_script("arguments[0].style.textDecoration = ''", u)
+        run = p.d.execute_async_script("""
+            var done = arguments[2];
+            var load = d => new Promise(ok => { var i = new Image(); i.onload = () => ok(i); i.src = 'data:image/png;base64,' + d; });
+            Promise.all([load(arguments[0]), load(arguments[1])]).then(([a, b]) => {
+              var pixels = i => { var c = document.createElement('canvas'); c.width = i.width; c.height = i.height;
+                                  var g = c.getContext('2d'); g.drawImage(i, 0, 0); return g.getImageData(0, 0, i.width, i.height); };
+              var x = pixels(a), y = pixels(b), best = 0;
+              for (var row = 0; row < x.height; ++row)
+                for (var col = 0, run = 0; col < x.width; ++col) {
+                  var k = (row * x.width + col) * 4;
+                  var differs = Math.abs(x.data[k] - y.data[k]) + Math.abs(x.data[k + 1] - y.data[k + 1]) +
+                                Math.abs(x.data[k + 2] - y.data[k + 2]) > 60;
+                  run = differs ? run + 1 : 0;
+                  best = Math.max(best, run);
+                }
+              done(best);
+            });""", shots[0], shots[1])
+        return run / r[2]
+
+    def test_the_underline_shows_under_every_letter(self):
+        # "Д" stands on feet that reach below the line.
+        p = self.open()
+        p.start()
+        p.close_window()
+        p.wait_for_box()
+        for u in p.d.find_elements(webpage.By.CSS_SELECTOR, "dialog.box[open] u"):
+            with self.subTest(u.text):
+                self.assertGreaterEqual(self.underline(p, u), 0.9)
+        p.answer_box("Нет")
+
+
 class Fitting(webpage.BrowserCase):
     """Under a font wider than the form was laid out for, the second answer
     of the last question no longer fits its box at the form's size."""
@@ -237,8 +311,103 @@ class Fitting(webpage.BrowserCase):
         self.assertEqual(self.sizes(p), [[16, True]] * 3)
 
 
+# What a reader sees of the texts on the page: each shown text at least
+# arguments[0] CSS px, none over another, none out of its control's box or
+# the viewport, and nothing to scroll sideways.
+LEGIBLE = """
+    var least = arguments[0], out = [], vw = document.documentElement.clientWidth;
+    if (document.documentElement.scrollWidth > vw) out.push('scrolls sideways');
+    var shown = el => el.getClientRects().length > 0 && !el.closest('[hidden]') && !el.closest('.announce') &&
+                      !el.closest('[aria-hidden=true]') && getComputedStyle(el).visibility !== 'hidden';
+    var scope = document.querySelector('dialog[open]') || document.body, texts = [];
+    var walker = document.createTreeWalker(scope, NodeFilter.SHOW_TEXT);
+    for (var n; (n = walker.nextNode());) {
+      var el = n.parentElement;
+      if (!n.textContent.trim() || !shown(el)) continue;
+      var name = n.textContent.trim().slice(0, 16), size = parseFloat(getComputedStyle(el).fontSize);
+      if (size < least - 0.01) out.push('text at ' + size + 'px: ' + name);
+      var range = document.createRange();
+      range.selectNodeContents(n);
+      var rects = [...range.getClientRects()].filter(r => r.width > 0);
+      rects.forEach(r => { if (r.left < -0.5 || r.right > vw + 0.5) out.push('cut off: ' + name); });
+      var box = el.closest('.label, .button, button');
+      if (box) {
+        var b = box.getBoundingClientRect();
+        rects.forEach(r => { if (r.right > b.right + 1 || r.bottom > b.bottom + 1 || r.left < b.left - 1 ||
+                                 r.top < b.top - 1) out.push('out of its box: ' + name); });
+      }
+      texts.push([name, rects]);
+    }
+    for (var i = 0; i < texts.length; ++i)
+      for (var j = i + 1; j < texts.length; ++j)
+        if (texts[i][1].some(a => texts[j][1].some(b => Math.min(a.right, b.right) - Math.max(a.left, b.left) > 1 &&
+                                                     Math.min(a.bottom, b.bottom) - Math.max(a.top, b.top) > 1)))
+          out.push(texts[i][0] + ' over ' + texts[j][0]);
+    return [...new Set(out)];"""
+
+
+class ReaderFonts(unittest.TestCase):
+    """The browser's own font sizes, as a reader sets them."""
+
+    @classmethod
+    def setUpClass(cls):
+        cls.site = webpage.Site()
+
+    @classmethod
+    def tearDownClass(cls):
+        cls.site.stop()
+
+    def run_in(self, fonts, viewport):
+        """A browser with these font sizes and this viewport, on the page."""
+        driver = webpage.browser(fonts=fonts)
+        self.addCleanup(driver.quit)
+        driver.execute_cdp_cmd("Emulation.setDeviceMetricsOverride", {"width": viewport[0], "height": viewport[1],
+                                                                      "deviceScaleFactor": 1, "mobile": False})
+        return Page(driver, self.site.url)
+
+    def measure(self, p):
+        return p.d.execute_script(
+            "var px = s => parseFloat(getComputedStyle(document.querySelector(s)).fontSize);"
+            " var w = document.querySelector('.window').getBoundingClientRect();"
+            " return {width: w.width, height: w.height, title: px('.window .title'), heading: px('[data-name=laFrontTitle]'),"
+            " button: px('[data-name=bnClick]'), flows: getComputedStyle(document.body).display === 'block',"
+            " underline: getComputedStyle(document.querySelector('[data-name=bnClick] u')).textDecorationLine};")
+
+    def test_the_window_scales_with_the_reader_font_size(self):
+        # 16 px is 96 dpi, 32 px is 192 dpi: the form's window twice as
+        # large, its texts too, fitted as at 16.
+        plain = self.measure(self.run_in({}, (1600, 1200)))
+        p = self.run_in({"default_font_size": 32}, (1600, 1200))
+        large = self.measure(p)
+        self.assertFalse(large["flows"])
+        self.assertEqual(plain["underline"], "underline")
+        for what in ("title", "heading", "button"):
+            self.assertAlmostEqual(large[what], 2 * plain[what], delta=0.5, msg=what)
+        # The frame stays one pixel.
+        self.assertAlmostEqual(large["width"] - 2, 2 * (plain["width"] - 2), delta=1)
+        self.assertAlmostEqual(large["height"] - 2, 2 * (plain["height"] - 2), delta=1)
+        for sight in each_page(p):
+            with self.subTest(page=sight):
+                self.assertEqual(p.d.execute_script(LEGIBLE, 2 * 11), [])
+
+    def test_the_page_flows_where_the_window_or_its_texts_do_not_fit(self):
+        # The window at 32 px is larger than 800 x 600; at a minimum of 20 px
+        # the form's texts are larger than their boxes; at 16 the boxes
+        # may hold them (then the form's layout stays), but nothing overlaps.
+        for fonts, viewport, least, flows in (({"default_font_size": 32}, (800, 600), 32, True),
+                                              ({"minimum_font_size": 20}, (1024, 768), 20, True),
+                                              ({"minimum_font_size": 16}, (1024, 768), 16, None)):
+            p = self.run_in(fonts, viewport)
+            for sight in each_page(p):
+                with self.subTest(fonts=fonts, page=sight):
+                    self.assertEqual(p.d.execute_script(LEGIBLE, least), [])
+                    if flows is not None:
+                        self.assertEqual(self.measure(p)["flows"], flows)
+
+
 class Phone(unittest.TestCase):
-    SIZES = [(360, 640), (390, 844)]
+    """Touch screens: phones upright and turned, tablets either way."""
+    SIZES = [(360, 640), (390, 844), (640, 360), (844, 390), (768, 1024), (1024, 768)]
 
     @classmethod
     def setUpClass(cls):
@@ -273,6 +442,10 @@ class Phone(unittest.TestCase):
               if (r.width < 44 || r.height < 44)
                 out.push('small target ' + (t.dataset.name || t.textContent) + ' ' + r.width + 'x' + r.height);
             });
+            // No keyboard to use the accelerators with: no underline.
+            scope.querySelectorAll('u').forEach(function(u) {
+              if (shown(u) && getComputedStyle(u).textDecorationLine !== 'none') out.push('underlined: ' + u.textContent);
+            });
             return out;""")
         self.assertEqual(problems, [])
 
@@ -290,6 +463,8 @@ class Phone(unittest.TestCase):
                         self.check(p)
                         if SHOTS and size == self.SIZES[0]:
                             p.d.save_screenshot(os.path.join(SHOTS, "web-phone-%s.png" % sight))
+                        if SHOTS and size == (768, 1024) and sight == "question":
+                            p.d.save_screenshot(os.path.join(SHOTS, "web-tablet-question.png"))
             finally:
                 driver.quit()
 

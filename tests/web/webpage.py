@@ -23,10 +23,13 @@ SOURCE = os.environ.get("RUDENESS_SOURCE_DIR", os.path.join(os.path.dirname(__fi
 SITE = os.environ.get("RUDENESS_WEB_SITE", os.path.join(SOURCE, "build", "web", "site"))
 # The backend's double-click time: the command waits that long after a page change.
 DOUBLE_CLICK_S = 0.55
+# The non-breaking space, "\u00A0" in the program's literals, "&nbsp;" in its
+# strings file and on the page.
+NBSP = "\u00a0"
 
 
 def _unescape(text):
-    return text.replace('\\"', '"').replace("\\r\\n", "\n")
+    return text.replace('\\"', '"').replace("\\r\\n", "\n").replace("\\u00A0", NBSP)
 
 
 @functools.lru_cache(None)
@@ -55,7 +58,7 @@ def strings():
         for line in f:
             if "=" in line and not line.startswith("#"):
                 name, text = (part.strip() for part in line.split("=", 1))
-                found[name.split()[0]] = text
+                found[name.split()[0]] = text.replace("&nbsp;", NBSP)
     return found
 
 
@@ -111,8 +114,10 @@ class Site:
         self.server.server_close()
 
 
-def browser(width=1024, height=768, phone=None):
-    """Headless chromium; phone=(width, height) emulates a phone's viewport."""
+def browser(width=1024, height=768, phone=None, fonts=None):
+    """Headless chromium; phone=(width, height) emulates a touch screen's
+    viewport; fonts sets the reader's font sizes, as chromium's preferences
+    name them ({"default_font_size": 32, "minimum_font_size": 20})."""
     o = webdriver.ChromeOptions()
     o.binary_location = os.environ.get("RUDENESS_CHROMIUM", "/usr/bin/chromium")
     for a in ("--headless=new", "--no-sandbox", "--disable-gpu", "--window-size=%d,%d" % (width, height),
@@ -121,6 +126,8 @@ def browser(width=1024, height=768, phone=None):
     if phone:
         o.add_experimental_option("mobileEmulation", {
             "deviceMetrics": {"width": phone[0], "height": phone[1], "pixelRatio": 2, "touch": True}})
+    if fonts:
+        o.add_experimental_option("prefs", {"webkit": {"webprefs": fonts}})
     o.set_capability("goog:loggingPrefs", {"browser": "ALL"})
     return webdriver.Chrome(service=Service(os.environ.get("RUDENESS_CHROMEDRIVER", "/usr/bin/chromedriver")),
                             options=o)
@@ -160,8 +167,11 @@ class Page:
 
     # -- waiting ---------------------------------------------------------
     def settle(self):
-        """Lets the program handle what is queued and run its idle processing."""
-        self.d.execute_async_script("var done = arguments[0]; setTimeout(function() { setTimeout(done, 0); }, 0);")
+        """Lets the program handle what is queued and run its idle
+        processing, and the page draw a frame (where it looks again at the
+        layout, once the texts are fitted)."""
+        self.d.execute_async_script("var done = arguments[0]; requestAnimationFrame(function() {"
+                                    " setTimeout(function() { setTimeout(done, 0); }, 0); });")
 
     def wait_for(self, condition, timeout=10, what="condition"):
         wait_for(condition, timeout, what)

@@ -1,10 +1,12 @@
 // Keyboard focus on an answer shows: its label carries the focus mark that
 // a radio button draws around its own text, while the window shows keyboard
-// cues (the system's UISF_HIDEFOCUS rule), and loses it with the focus.
+// cues (the system's UISF_HIDEFOCUS rule), and loses it with the focus. The
+// mark stands out from the page and keeps clear of the text.
 #include <cstdio>
 
 #include "FocusWalk.h"
 #include "PagePicture.h"
+#include "platform/Graphics.h"
 #include "platform/Win32Native.h"
 
 using namespace platform;
@@ -31,6 +33,49 @@ using FocusMark = WindowFixture;
 
 TEST_F(FocusMark, FollowsTheKeyboardThroughTheAnswers) {
     ExpectMarkFollowsTheKeyboard<std::vector<COLORREF>>(*this, Look, Differing);
+}
+
+// Each answer's frame, taken by the keyboard: the pixels it changes stand
+// out from what they cover as a heading does from the page, and none of
+// them touches the text (a pixel that is not the ground without the mark,
+// sideways or diagonally).
+TEST_F(FocusMark, StandsOutAndKeepsClearOfTheText) {
+    driver->Press(TKey::Enter);
+    driver->Press(TKey::Tab);
+    driver->Press(TKey::Space);  // chosen, so that Tab can go on to the button
+    const COLORREF ground = GetSysColor(COLOR_BTNFACE);
+    for (int slot = 1; slot <= 3; ++slot) {
+        const TLabel& label = slot == 1 ? *W().laAnswer1 : slot == 2 ? *W().laAnswer2 : *W().laAnswer3;
+        SCOPED_TRACE(label.Name());
+        if (slot > 1) driver->Press(TKey::Down);
+        const auto with = Look(label);
+        driver->Press(TKey::Tab);
+        ASSERT_TRUE(driver->NativeFocused(*W().bnClick));
+        const auto without = Look(label);
+        driver->Press(TKey::BackTab);
+        const int width = label.Width(), height = label.Height();
+        const auto ink = [&](int x, int y) {
+            return x >= 0 && y >= 0 && x < width && y < height && without[std::size_t(y * width + x)] != ground;
+        };
+        int changed = 0, touching = 0;
+        double least = 21;
+        for (int y = 0; y < height; ++y)
+            for (int x = 0; x < width; ++x) {
+                const std::size_t i = std::size_t(y * width + x);
+                if (with[i] == without[i]) continue;
+                ++changed;
+                least = std::min(least, ContrastRatio(TColor(with[i]), TColor(without[i])));
+                bool touches = false;
+                for (int dy = -1; dy <= 1; ++dy)
+                    for (int dx = -1; dx <= 1; ++dx) touches |= ink(x + dx, y + dy);
+                touching += touches;
+            }
+        std::printf("%s: the frame changes %d px, the least at %.2f:1; %d touch the text\n", label.Name().c_str(),
+                    changed, least, touching);
+        EXPECT_GT(changed, 100);
+        EXPECT_GE(least, kFocusMarkContrast);
+        EXPECT_EQ(touching, 0);
+    }
 }
 
 // One mark per focused answer: the label's; the caption-less radio button

@@ -38,12 +38,13 @@ void ExpectWhole(const TLabel& label) {
     const int shown = picture.Differing(ground, box);
 
     const std::wstring text = win32::LabelText(label);
+    const RECT textBox = win32::LabelTextBox(label);
     const int margin = 200;
     const TPagePicture unbounded(label.Width() + 2 * margin, 2000, ground, [&](HDC dc) {
         SelectObject(dc, win32::LabelFont(label));
         SetBkMode(dc, TRANSPARENT);
         SetTextColor(dc, ink);
-        RECT r{margin, margin, margin + label.Width(), 2000 - margin};
+        RECT r{margin, margin, margin + int(textBox.right - textBox.left), 2000 - margin};
         DrawTextW(dc, text.c_str(), int(text.size()), &r, win32::LabelFormat(label) | DT_NOCLIP);
     });
     const int whole = unbounded.Differing(ground, {0, 0, unbounded.Width(), unbounded.Height()});

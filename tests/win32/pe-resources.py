@@ -3,11 +3,10 @@
 them with what the module must carry, and nothing more:
   pe-resources.py EXE SOURCE_DIR STRINGS_HEADER [OBJDUMP]
 RT_RCDATA "TFMMAIN" (the form) and 1-4 (the descriptions, their code page
-1251 bytes alone), language neutral; RT_STRING blocks, language neutral,
-with the five strings of the window and the platform layer's six (the
-message boxes' buttons, the web page's close button, its last words and the
-button there that starts a new run),
-at the numbers the platform layer finds them by, and not the web page's own
+1251 bytes alone), language neutral; one RT_STRING block, language neutral,
+with the five strings of the window, and neither the platform layer's own
+words (the buttons of the boxes it draws, the web page's close button, its
+last words and the button there to a new run), which the Win32 backend never loads, nor the web page's
 words for a browser that cannot run it; RT_GROUP_ICON "MAINICON" in Russian (1049) with two
 16-colour images, 32 x 32 and 16 x 16. No version information, no manifest.
 Given OBJDUMP, also that the executable imports only DLLs Windows ships.
@@ -54,7 +53,7 @@ def extract(exe, type_, name, lang):
 
 
 def text_file(path):
-    text = path.read_text(encoding="utf-8")
+    text = path.read_text(encoding="utf-8").replace("&nbsp;", "\u00a0")
     return text[:-1] if text.endswith("\n") else text
 
 
@@ -85,14 +84,16 @@ def main():
         if "=" in line and not line.startswith("#"):
             name, text = (part.strip() for part in line.split("=", 1))
             if name.split()[1:] != ["page"]:
-                wanted[name.split()[0]] = text
-    check(len(wanted) == 11 and set(ids) == set(wanted), f"strings {sorted(ids)} against {sorted(wanted)}")
-    # The window's strings in the first block, the platform's at the top.
-    check(sorted(e[1] for e in strings) == [1, 4096] and all(e[2] == 0 for e in strings),
-          f"string blocks {strings}: 1 and 4096, language neutral")
+                wanted[name.split()[0]] = text.replace("&nbsp;", "\u00a0")
     consts = (source / "platform/core/include/platform/Consts.h").read_text()
-    for name, n in re.findall(r"TResStringRec (\w+)\{(\d+)\}", consts):
-        check(ids.get(name) == int(n), f"{name}: number {ids.get(name)} in the table, {n} in the platform")
+    layers = dict(re.findall(r"TResStringRec (\w+)\{(\d+)\}", consts))
+    check(len(layers) == 6 and set(layers) <= set(wanted), f"the layer's strings {sorted(layers)}")
+    for name in layers:
+        del wanted[name]
+    check(len(wanted) == 5 and set(ids) == set(wanted), f"strings {sorted(ids)} against {sorted(wanted)}")
+    # The window's strings in the first block, and no block at the top.
+    check(sorted(e[1] for e in strings) == [1] and all(e[2] == 0 for e in strings),
+          f"string blocks {strings}: 1 alone, language neutral")
     for name, text in wanted.items():
         if name not in ids:
             continue

@@ -49,7 +49,18 @@ TBytes ToCp1251(const std::string& utf8, const std::string& where, bool countLin
         const std::size_t start = pos;
         const auto cp = platform::cp1251::NextUtf8(utf8, pos);
         const std::string at = countLines ? where + " line " + std::to_string(line) : where;
-        if (!cp) throw TError(at + ": not UTF-8");
+        if (!cp) {
+            // Name the bytes, the first and the continuation bytes after it:
+            // a malformed sequence shows as nothing useful on a terminal.
+            static constexpr char kHex[] = "0123456789ABCDEF";
+            std::string bytes;
+            for (std::size_t i = start; i < utf8.size() && i < start + 4; ++i) {
+                const auto b = static_cast<unsigned char>(utf8[i]);
+                if (i > start && (b & 0xC0) != 0x80) break;
+                bytes += std::string(i > start ? " " : "") + kHex[b >> 4] + kHex[b & 15];
+            }
+            throw TError(at + ": not UTF-8 (bytes " + bytes + ")");
+        }
         const auto b = platform::cp1251::FromUnicode(*cp);
         if (!b)
             throw TError(at + ": '" + utf8.substr(start, pos - start) + "' cannot be encoded in code page 1251");
@@ -57,6 +68,15 @@ TBytes ToCp1251(const std::string& utf8, const std::string& where, bool countLin
         out.push_back(*b);
     }
     return out;
+}
+
+// The texts and strings spell a non-breaking space "&nbsp;", so that a
+// reader of the source sees it; the program gets the character itself.
+std::string NonBreakingSpaces(std::string text) {
+    static constexpr std::string_view kName = "&nbsp;", kChar = "\u00A0";
+    for (std::size_t at = 0; (at = text.find(kName, at)) != std::string::npos; at += kChar.size())
+        text.replace(at, kName.size(), kChar);
+    return text;
 }
 
 std::uint16_t Number(const std::string& s, const std::string& where) {
@@ -108,7 +128,7 @@ void ReadStrings(TModule& module, const std::string& text, const std::string& wh
         if (!rest.empty()) throw TError(at + ": expected Name = text, Name number = text or Name page = text");
         s.PageOnly = number == "page";
         s.Id = s.PageOnly ? 0 : number.empty() ? FreeStringId(module) : Number(number, at);
-        s.Utf8 = trim(line.substr(eq + 1));
+        s.Utf8 = NonBreakingSpaces(trim(line.substr(eq + 1)));
         ToCp1251(s.Utf8, at, false);  // the same check as every other text
         s.Text = Utf8ToUtf16(s.Utf8, at);
         if (s.Name.empty() || s.Text.empty()) throw TError(at + ": a string needs a name and a text");
@@ -179,6 +199,7 @@ TModule ReadManifest(const fs::path& manifest) {
                 if (!text.empty() && text.back() == '\n') text.pop_back();
                 if (text.find_first_of("\r\n") != std::string::npos)
                     throw TError(where + ": a line break inside the text");
+                text = NonBreakingSpaces(std::move(text));
             }
             TResource r;
             r.Type = platform::RT_RCDATA;
@@ -225,6 +246,13 @@ TModule ReadManifest(const fs::path& manifest) {
     }
     AddStringBlocks(module);
     return module;
+}
+
+bool OmitString(TModule& module, const std::string& name) {
+    if (!std::erase_if(module.Strings, [&](const TString& s) { return s.Name == name; })) return false;
+    std::erase_if(module.Resources, [](const TResource& r) { return r.Type == platform::RT_STRING; });
+    AddStringBlocks(module);
+    return true;
 }
 
 }  // namespace rescomp

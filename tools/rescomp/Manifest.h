@@ -58,6 +58,9 @@ struct TModule {
 };
 
 TModule ReadManifest(const std::filesystem::path& manifest);
+// Leaves the resource string of this name out of the module, its string
+// table and its header; false when the module has no such string.
+bool OmitString(TModule& module, const std::string& name);
 
 std::string ReadFile(const std::filesystem::path& path);
 std::u16string Utf8ToUtf16(const std::string& utf8, const std::string& where);

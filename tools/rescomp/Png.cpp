@@ -1,6 +1,7 @@
 #include "Png.h"
 
 #include <array>
+#include <vector>
 #include <string_view>
 
 namespace rescomp {
@@ -43,21 +44,99 @@ void Chunk(TBytes& out, std::string_view type, const TBytes& data) {
     PutBe32(out, Crc32(out.data() + start, out.size() - start));
 }
 
-// A zlib stream of stored blocks, at most 65535 bytes each.
-TBytes StoredZlib(const TBytes& raw) {
+// Bits into bytes, the first bit the lowest, as deflate packs them.
+class TBits {
+public:
+    explicit TBits(TBytes& out) : FOut(out) {}
+    void Put(std::uint32_t value, int count) {
+        for (int i = 0; i < count; ++i) {
+            if (FUsed == 0) FOut.push_back(0);
+            FOut.back() |= static_cast<unsigned char>(((value >> i) & 1) << FUsed);
+            FUsed = (FUsed + 1) % 8;
+        }
+    }
+    // A Huffman code goes in from its highest bit.
+    void PutCode(std::uint32_t code, int count) {
+        for (int i = count - 1; i >= 0; --i) Put((code >> i) & 1, 1);
+    }
+
+private:
+    TBytes& FOut;
+    int FUsed = 0;
+};
+
+// A symbol of deflate's fixed literal/length code.
+void PutSymbol(TBits& bits, int symbol) {
+    if (symbol < 144) bits.PutCode(0x30 + symbol, 8);
+    else if (symbol < 256) bits.PutCode(0x190 + symbol - 144, 9);
+    else if (symbol < 280) bits.PutCode(symbol - 256, 7);
+    else bits.PutCode(0xC0 + symbol - 280, 8);
+}
+
+constexpr int kLengthBase[] = {3,  4,  5,  6,  7,  8,  9,  10, 11,  13,  15,  17,  19,  23, 27,
+                               31, 35, 43, 51, 59, 67, 83, 99, 115, 131, 163, 195, 227, 258};
+constexpr int kLengthExtra[] = {0, 0, 0, 0, 0, 0, 0, 0, 1, 1, 1, 1, 2, 2, 2, 2, 3, 3, 3, 3, 4, 4, 4, 4, 5, 5, 5, 5, 0};
+constexpr int kDistanceBase[] = {1,   2,   3,   4,   5,   7,    9,    13,   17,   25,   33,   49,   65,    97,    129,
+                                 193, 257, 385, 513, 769, 1025, 1537, 2049, 3073, 4097, 6145, 8193, 12289, 16385, 24577};
+constexpr int kDistanceExtra[] = {0, 0, 0, 0, 1, 1, 2, 2, 3, 3, 4, 4, 5, 5, 6, 6, 7, 7, 8, 8, 9, 9, 10, 10, 11, 11, 12, 12, 13, 13};
+
+void PutMatch(TBits& bits, int length, int distance) {
+    int l = 28;
+    while (kLengthBase[l] > length) --l;
+    PutSymbol(bits, 257 + l);
+    bits.Put(std::uint32_t(length - kLengthBase[l]), kLengthExtra[l]);
+    int d = 29;
+    while (kDistanceBase[d] > distance) --d;
+    bits.PutCode(std::uint32_t(d), 5);
+    bits.Put(std::uint32_t(distance - kDistanceBase[d]), kDistanceExtra[d]);
+}
+
+// A zlib stream of one block in deflate's fixed code, repeats found in the
+// last 32 KB (an icon is mostly runs of a few colours).
+TBytes Zlib(const TBytes& raw) {
+    constexpr int kWindow = 32768, kMaxLength = 258, kChain = 64;
     TBytes z{0x78, 0x01};
-    std::size_t at = 0;
-    do {
-        const std::size_t n = std::min<std::size_t>(raw.size() - at, 65535);
-        const bool last = at + n == raw.size();
-        z.push_back(last ? 1 : 0);
-        z.push_back(static_cast<unsigned char>(n));
-        z.push_back(static_cast<unsigned char>(n >> 8));
-        z.push_back(static_cast<unsigned char>(~n));
-        z.push_back(static_cast<unsigned char>(~n >> 8));
-        z.insert(z.end(), raw.begin() + std::ptrdiff_t(at), raw.begin() + std::ptrdiff_t(at + n));
-        at += n;
-    } while (at < raw.size());
+    TBits bits(z);
+    bits.Put(1, 1);  // the last block
+    bits.Put(1, 2);  // fixed code
+    const auto hash = [&](std::size_t i) {
+        return ((std::uint32_t(raw[i]) << 10) ^ (std::uint32_t(raw[i + 1]) << 5) ^ raw[i + 2]) & 0x7FFF;
+    };
+    std::vector<std::int64_t> head(0x8000, -1), previous(raw.size(), -1);
+    const auto insert = [&](std::size_t i) {
+        if (i + 2 >= raw.size()) return;
+        const auto h = hash(i);
+        previous[i] = head[h];
+        head[h] = std::int64_t(i);
+    };
+    for (std::size_t i = 0; i < raw.size();) {
+        int best = 0, distance = 0;
+        if (i + 2 < raw.size()) {
+            std::int64_t candidate = head[hash(i)];
+            for (int n = 0; candidate >= 0 && n < kChain && i - std::size_t(candidate) <= kWindow; ++n) {
+                int length = 0;
+                const std::size_t from = std::size_t(candidate);
+                while (length < kMaxLength && i + std::size_t(length) < raw.size() &&
+                       raw[from + std::size_t(length)] == raw[i + std::size_t(length)])
+                    ++length;
+                if (length > best) {
+                    best = length;
+                    distance = int(i - from);
+                }
+                candidate = previous[from];
+            }
+        }
+        if (best >= 3) {
+            PutMatch(bits, best, distance);
+            for (int k = 0; k < best; ++k) insert(i + std::size_t(k));
+            i += std::size_t(best);
+        } else {
+            PutSymbol(bits, raw[i]);
+            insert(i);
+            ++i;
+        }
+    }
+    PutSymbol(bits, 256);  // the block's end
     PutBe32(z, Adler32(raw));
     return z;
 }
@@ -81,7 +160,7 @@ TBytes PngFile(int width, int height, const TBytes& rgba) {
         const auto row = rgba.begin() + std::ptrdiff_t(std::size_t(y) * stride);
         raw.insert(raw.end(), row, row + std::ptrdiff_t(stride));
     }
-    Chunk(out, "IDAT", StoredZlib(raw));
+    Chunk(out, "IDAT", Zlib(raw));
     Chunk(out, "IEND", {});
     return out;
 }

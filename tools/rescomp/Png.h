@@ -1,5 +1,5 @@
-// PNG files for the desktop's icon theme, written with no zlib: the image
-// data goes into stored (uncompressed) deflate blocks.
+// PNG files for the desktop's icon theme and the web page, written with no
+// zlib: the image data is deflated in the format's fixed code.
 #pragma once
 
 #include "Manifest.h"

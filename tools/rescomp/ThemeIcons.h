@@ -1,6 +1,7 @@
 // The desktop's icon theme of an icon group: each pixel map at its own
 // size, as the window shows it; the larger sizes painted from the group's
-// vector drawing, whose file is the theme's scalable picture.
+// vector drawing, whose file is the theme's scalable picture; and from it
+// too a web app's maskable icon (<GROUP>-maskable-512.png).
 #pragma once
 
 #include <optional>

@@ -12,10 +12,12 @@
 // stands, where the template says @NAME@ (the controls' style sheet, kept
 // beside the backend, inlined so the page makes no request for it); and
 // @FORM control=SName...@ becomes that form's window at its first page
-// (StartPage.h), the named controls' captions from those strings. --depfile writes, in make's syntax, the
-// files that the outputs were made from. --omit leaves one resource out, --replace takes
-// one resource's bytes from FILE as they stand: for tests of a module that
-// lacks a resource or carries a damaged one.
+// (StartPage.h), the named controls' captions from those strings.
+// --depfile writes, in make's syntax, the files that the outputs were made
+// from. --omit leaves one resource out, or as STRING:SName one resource
+// string: what a backend never loads, or for tests of a module that lacks
+// one. --replace takes one resource's bytes from FILE as they stand, for
+// tests of a module that carries a damaged one.
 #include <algorithm>
 #include <cctype>
 #include <cstdint>
@@ -141,11 +143,18 @@ std::string Header(const TModule& module) {
 
 std::string Html(const std::string& text) {
     std::string out;
-    for (const char c : text) switch (c) {
+    for (std::size_t i = 0; i < text.size(); ++i) switch (const char c = text[i]) {
             case '&': out += "&amp;"; break;
             case '<': out += "&lt;"; break;
             case '>': out += "&gt;"; break;
             case '"': out += "&quot;"; break;
+            case '\xC2':  // U+00A0 as the strings file spells it
+                if (i + 1 < text.size() && text[i + 1] == '\xA0') {
+                    out += "&nbsp;";
+                    ++i;
+                    break;
+                }
+                [[fallthrough]];
             default: out += c;
         }
     return out;
@@ -215,6 +224,8 @@ void Omit(TModule& module, const std::string& what) {
     const auto colon = what.find(':');
     if (colon == std::string::npos) throw TError("--omit takes TYPE:NAME");
     const std::string label = what.substr(0, colon) + " " + what.substr(colon + 1);
+    // STRING:SName, one resource string by its name; STRING:4096, a block.
+    if (what.substr(0, colon) == "STRING" && OmitString(module, what.substr(colon + 1))) return;
     const auto before = module.Resources.size();
     std::erase_if(module.Resources, [&](const TResource& r) { return r.Label() == label; });
     if (module.Resources.size() == before) throw TError("--omit: no resource " + label);

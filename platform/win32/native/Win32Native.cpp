@@ -22,6 +22,11 @@ UINT LabelFormat(const TLabel& label) {
     return drawing ? drawing->Format : 0;
 }
 
+RECT LabelTextBox(const TLabel& label) {
+    const auto drawing = LabelDrawing(label);
+    return drawing ? drawing->TextBox : RECT{};
+}
+
 bool LabelShown(const TLabel& label) {
     if (!LabelDrawing(label) || !label.VisibleWithParents()) return false;
     // The parent's window shows what the core says it does.

@@ -46,7 +46,9 @@ constexpr std::optional<unsigned char> FromUnicode(char32_t cp) {
 }
 
 // Decodes one UTF-8 sequence at text[pos], advancing pos; nothing when the
-// bytes there are not well-formed UTF-8.
+// bytes there are not well-formed UTF-8: a stray or missing continuation
+// byte, a longer form than the code point needs (C0 AF would smuggle in a
+// '/'), a surrogate, or a code point past U+10FFFF.
 constexpr std::optional<char32_t> NextUtf8(std::string_view text, std::size_t& pos) {
     const auto byte = [&](std::size_t i) { return static_cast<unsigned char>(text[i]); };
     const unsigned char lead = byte(pos);
@@ -61,6 +63,8 @@ constexpr std::optional<char32_t> NextUtf8(std::string_view text, std::size_t& p
         if (pos + i >= text.size() || (byte(pos + i) & 0xC0) != 0x80) return std::nullopt;
         cp = (cp << 6) | (byte(pos + i) & 0x3F);
     }
+    constexpr char32_t kShortest[] = {0, 0x80, 0x800, 0x10000};
+    if (cp < kShortest[extra] || (cp >= 0xD800 && cp <= 0xDFFF) || cp > 0x10FFFF) return std::nullopt;
     pos += extra + 1;
     return cp;
 }

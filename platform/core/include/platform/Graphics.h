@@ -26,6 +26,8 @@ constexpr int SystemColorIndex(TColor c) { return c & 0xFF; }
 // enough to be seen.
 inline constexpr double kHeadingContrast = 3.0;
 inline constexpr double kShadowContrast = 2.0;
+// The keyboard's focus mark stands out from what it is drawn on as much.
+inline constexpr double kFocusMarkContrast = 3.0;
 
 // The contrast ratio of two RGB colours, 1 to 21, as the accessibility
 // guidelines for the web define it.

@@ -18,8 +18,10 @@ HWND NativeHandle(const TControl& control);
 std::wstring LabelText(const TLabel& label);
 bool LabelShown(const TLabel& label);
 // The font a label draws with (smaller than its own where the text would
-// overflow), and the DrawText format.
+// overflow), the DrawText format, and the box the text goes in, in the
+// parent's pixels (the label's, less a focus mark's room).
 HFONT LabelFont(const TLabel& label);
 UINT LabelFormat(const TLabel& label);
+RECT LabelTextBox(const TLabel& label);
 
 }  // namespace platform::win32
