@@ -93,11 +93,11 @@ if "$rescomp" "$work/forms.txt" --page-template "$work/form.in" --page "$work/fo
     for want in '<main><section class="window" data-take="fmOne.window" aria-labelledby="window-title">' \
         '<h1 class="title" data-take="fmOne.title" id="window-title">Окно</h1>' \
         'data-take="fmOne.close" type="button" aria-label="Закрыть" disabled>' \
-        '<div class="client" data-take="fmOne" tabindex="-1" style="--left: 0px; --top: 0px; --width: 200px; --height: 100px;' \
-        '<div class="page" data-take="nbOne.0" style="--left: 0px; --top: 0px; --width: 180px; --height: 60px;' \
+        '<div class="client" data-take="fmOne" tabindex="-1" style="--left: 0rem; --top: 0rem; --width: 12.5rem; --height: 6.25rem;' \
+        '<div class="page" data-take="nbOne.0" style="--left: 0rem; --top: 0rem; --width: 11.25rem; --height: 3.75rem;' \
         '<div class="label" data-take="laBack" id="laBack" aria-hidden="true" data-shadow="true"' \
         '<h2 class="label announces" data-take="laHead" id="laHead"' \
-        '--font-size: 24px; --font-weight: bold; --color: var(--system-2); --background: var(--system-15);' \
+        '--font-size: 1.5rem; --font-weight: bold; --color: var(--system-2); --background: var(--system-15);' \
         '<span class="text" data-take="laHead.text">A &amp; &lt;b&gt;</span></h2>' \
         'data-default="true"' \
         ' disabled><u>Г</u>о &amp; дальше</button></div></section></main>'; do

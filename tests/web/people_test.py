@@ -401,7 +401,8 @@ class ReaderFonts(unittest.TestCase):
             for sight in each_page(p):
                 with self.subTest(fonts=fonts, page=sight):
                     self.assertEqual(p.d.execute_script(LEGIBLE, least), [])
-                    if flows is not None:
+                    # The end page has no window to lay out.
+                    if flows is not None and sight != "end":
                         self.assertEqual(self.measure(p)["flows"], flows)
 
 

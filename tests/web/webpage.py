@@ -74,7 +74,9 @@ def form_captions():
             if caption is None and re.match(r"\s*Caption = ", line):
                 caption = ""
             if caption is not None:
-                caption += "".join(re.findall(r"'([^']*)'", line))
+                # Quoted pieces, and characters by their code (#160).
+                caption += "".join(chr(int(code)) if code else piece for piece, code in
+                                   re.findall(r"'([^']*)'|#(\d+)", line.split("=", 1)[-1] if "Caption =" in line else line))
                 if not line.rstrip().endswith("+"):
                     found.setdefault(name, caption)
                     caption = None

@@ -2,9 +2,11 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdio>
 #include <optional>
 
 #include "FormParser.h"
+#include "Html.h"
 #include "platform/Cp1251.h"
 #include "platform/Graphics.h"
 #include "platform/SysUtils.h"
@@ -16,17 +18,6 @@ namespace {
 using platform::form::TNode;
 using platform::form::TValue;
 
-std::string Html(const std::string& text) {
-    std::string out;
-    for (const char c : text) switch (c) {
-            case '&': out += "&amp;"; break;
-            case '<': out += "&lt;"; break;
-            case '>': out += "&gt;"; break;
-            case '"': out += "&quot;"; break;
-            default: out += c;
-        }
-    return out;
-}
 
 // A form's text as the page shows it: UTF-8, CR LF as LF.
 std::string Text(const std::string& ansi) {
@@ -91,6 +82,17 @@ TLook LookOf(const TNode& node, TLook look) {
     return look;
 }
 
+// A length in the form's pixels as the backend writes it (ToRem): in rem,
+// 16 px to 1 rem, so that the window scales with the page's root font size.
+std::string Rem(int pixels) {
+    char css[32];
+    std::snprintf(css, sizeof css, "%.4f", pixels / 16.0);
+    std::string out = css;
+    out.erase(out.find_last_not_of('0') + 1);
+    if (out.back() == '.') out.pop_back();
+    return out + "rem";
+}
+
 struct TBox {
     int Left = 0, Top = 0, Width = 0, Height = 0;
 };
@@ -132,10 +134,9 @@ private:
     // colour and background.
     static std::string Style(const TBox& b, const TLook& look) {
         const int size = look.FontHeight < 0 ? -look.FontHeight : look.FontHeight * 4 / 5;
-        return " style=\"--left: " + std::to_string(b.Left) + "px; --top: " + std::to_string(b.Top) +
-               "px; --width: " + std::to_string(b.Width) + "px; --height: " + std::to_string(b.Height) +
-               "px; --font-family: &quot;" + Html(Text(look.FontName)) + "&quot;; --font-size: " +
-               std::to_string(size) + "px; --font-weight: " + (look.Bold ? "bold" : "normal") +
+        return " style=\"--left: " + Rem(b.Left) + "; --top: " + Rem(b.Top) + "; --width: " + Rem(b.Width) +
+               "; --height: " + Rem(b.Height) + "; --font-family: &quot;" + Html(Text(look.FontName)) +
+               "&quot;; --font-size: " + Rem(size) + "; --font-weight: " + (look.Bold ? "bold" : "normal") +
                "; --color: " + Colour(look.FontColour, "") + "; --background: " + Colour(look.Colour, "") + ";\"";
     }
 

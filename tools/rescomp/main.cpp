@@ -28,6 +28,7 @@
 #include <sstream>
 
 #include "Manifest.h"
+#include "Html.h"
 #include "StartPage.h"
 
 namespace fs = std::filesystem;
@@ -141,29 +142,11 @@ std::string Header(const TModule& module) {
     return s.str();
 }
 
-std::string Html(const std::string& text) {
-    std::string out;
-    for (std::size_t i = 0; i < text.size(); ++i) switch (const char c = text[i]) {
-            case '&': out += "&amp;"; break;
-            case '<': out += "&lt;"; break;
-            case '>': out += "&gt;"; break;
-            case '"': out += "&quot;"; break;
-            case '\xC2':  // U+00A0 as the strings file spells it
-                if (i + 1 < text.size() && text[i + 1] == '\xA0') {
-                    out += "&nbsp;";
-                    ++i;
-                    break;
-                }
-                [[fallthrough]];
-            default: out += c;
-        }
-    return out;
-}
 
 using TIncludes = std::vector<std::pair<std::string, std::string>>;
 
 bool IsForm(const TModule& module, const std::string& name) {
-    return std::any_of(module.Resources.begin(), module.Resources.end(),
+    return !name.empty() && std::any_of(module.Resources.begin(), module.Resources.end(),
                        [&](const TResource& r) { return r.Type == platform::RT_RCDATA && r.Name == name; });
 }
 
