@@ -251,9 +251,12 @@ var webLibrary = {
     p.insertBefore(c, first ? p.firstChild : null);
   },
 
+  // Writes that change nothing are left out: an element taken over from
+  // the page has its texts, attributes and styles already, and rewriting
+  // them would lay the page out again.
   web_set_text: function(id, text) {
-    var el = WebDom.node(id);
-    if (el) el.textContent = UTF8ToString(text);
+    var el = WebDom.node(id), t = UTF8ToString(text);
+    if (el && el.textContent !== t) el.textContent = t;
   },
 
   // A caption with its accelerator underlined.
@@ -263,8 +266,8 @@ var webLibrary = {
   },
 
   web_set_attr: function(id, name, value) {
-    var el = WebDom.node(id);
-    if (el) el.setAttribute(UTF8ToString(name), UTF8ToString(value));
+    var el = WebDom.node(id), n = UTF8ToString(name), v = UTF8ToString(value);
+    if (el && el.getAttribute(n) !== v) el.setAttribute(n, v);
   },
 
   web_remove_attr: function(id, name) {
@@ -273,13 +276,13 @@ var webLibrary = {
   },
 
   web_set_style: function(id, name, value) {
-    var el = WebDom.node(id);
-    if (el) el.style.setProperty(UTF8ToString(name), UTF8ToString(value));
+    var el = WebDom.node(id), n = UTF8ToString(name), v = UTF8ToString(value);
+    if (el && el.style.getPropertyValue(n) !== v) el.style.setProperty(n, v);
   },
 
   web_set_flag: function(id, name, on) {
-    var el = WebDom.node(id);
-    if (el) el[UTF8ToString(name)] = !!on;
+    var el = WebDom.node(id), n = UTF8ToString(name);
+    if (el && el[n] !== !!on) el[n] = !!on;
   },
 
   web_focus: function(id) {
