@@ -9,7 +9,7 @@
 #include <QLabel>
 
 #include "QtControlPeer.h"
-#include "platform/StdCtrls.h"
+#include "platform/Forms.h"
 
 namespace platform::qt {
 
@@ -41,18 +41,20 @@ public:
 
     // A screen reader takes a radio button's labelled-by target for the name
     // of its group (Orca reads it before the button): so the button is
-    // labelled by its group's label, and only while the group is new to the
-    // focus, since Qt has no member-of relation that would tell a move
-    // within the group. The answer's own label, Qt's buddy, would be read
-    // as the group and repeat the answer; it still says whom it labels.
+    // labelled by its group's label while the core names the group with it
+    // (TSpeech::NamingGroup), since Qt has no member-of relation that would
+    // let the reader tell a move within the group. The answer's own label,
+    // Qt's buddy, would be read as the group and repeat the answer; it
+    // still says whom it labels.
     QList<QPair<QAccessibleInterface*, QAccessible::Relation>> relations(QAccessible::Relation match) const override {
         auto all = QAccessibleWidget::relations(match);
         all.removeIf([](const auto& relation) { return relation.second == QAccessible::Label; });
-        if ((match & QAccessible::Label) && Button()->property("platform.introducesGroup").toBool())
-            if (const auto* radio = dynamic_cast<const TRadioButton*>(ControlOf(Button())))
-                if (QWidget* label = TQtPeer::WidgetOf(radio->GroupLabel()))
-                    if (QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(label))
-                        all.append({iface, QAccessible::Label});
+        const auto* radio = dynamic_cast<const TRadioButton*>(ControlOf(Button()));
+        const TCustomForm* form = radio ? GetParentForm(*radio) : nullptr;
+        if ((match & QAccessible::Label) && form && form->Speech().NamingGroup() == radio)
+            if (QWidget* label = TQtPeer::WidgetOf(radio->GroupLabel()))
+                if (QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(label))
+                    all.append({iface, QAccessible::Label});
         return all;
     }
 

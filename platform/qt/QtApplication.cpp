@@ -50,6 +50,7 @@ public:
         QApplication::setQuitOnLastWindowClosed(false);
         QApplication::setDesktopFileName(QStringLiteral("rudeness-test"));
         InstallAccessibleFactory();
+        WatchFocus();
         // The forms name the classic Windows font; take a metric-compatible
         // sans with Cyrillic glyphs where it is not installed.
         QFont::insertSubstitutions(QStringLiteral("MS Sans Serif"),

@@ -21,10 +21,6 @@ public:
     }
 
 protected:
-    // A new page renames and redescribes the button that showed it: with
-    // the focus still here (a click, Space), that is the page to be read.
-    bool AnnouncesNewContent() const override { return true; }
-
     void Sync(TChange what) override {
         if (what == TChange::Caption) {
             Button()->setText(ToQString(FButton.Caption()));

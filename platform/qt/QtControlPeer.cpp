@@ -1,6 +1,7 @@
 #include "QtControlPeer.h"
 
 #include <QAccessible>
+#include <QApplication>
 #include <QFont>
 #include <QLabel>
 #include <QPalette>
@@ -80,9 +81,13 @@ void TQtPeer::SyncAccessible() {
     // Qt announces every write to the accessibility layer: write changes only.
     const QString name = ToQLines(FControl.AccessibleName());
     const QString description = ToQLines(FControl.AccessibleDescription());
-    if ((FWidget->accessibleName() != name || FWidget->accessibleDescription() != description) &&
-        AnnouncesNewContent() && QAccessible::isActive())
-        Renew();
+    // Orca reads a changed name only as a new object (Renew): the object it
+    // has read goes before the change, which is then no event about the
+    // object in focus, and the core says whether the change is read.
+    if ((FWidget->accessibleName() != name || FWidget->accessibleDescription() != description) && Focused() &&
+        QAccessible::isActive())
+        if (QAccessibleInterface* old = QAccessible::queryAccessibleInterface(FWidget))
+            QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(old));
     if (FWidget->accessibleName() != name) FWidget->setAccessibleName(name);
     if (FWidget->accessibleDescription() != description) FWidget->setAccessibleDescription(description);
     // The label also becomes the widget's buddy, so the accessibility tree
@@ -92,29 +97,27 @@ void TQtPeer::SyncAccessible() {
 
 // A screen reader hears nothing when the focused control's name changes:
 // Qt 6.4 sends that event in a form Orca cannot read, and a focus event for
-// the object it last read (the focus may have been elsewhere for a moment)
-// is no news to it. So new content comes with a new accessible object, the
-// old one going before the change (which is then no event about the object
-// in focus); once the handler has returned and the actions have taken the
-// new page's captions and availability (a command that became unavailable
-// gives the focus away), the new one announces the focus if it still has
-// it, and is read out whole.
+// the object it last read is no news to it. So the object it read was
+// retired as the texts changed (SyncAccessible), and the focus is
+// announced again for the new one, which is read out whole.
 void TQtPeer::Renew() {
+    if (!Focused() || !FWidget->window()->isActiveWindow()) return;
     if (QAccessibleInterface* old = QAccessible::queryAccessibleInterface(FWidget))
         QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(old));
-    if (FRenewing || !Focused() || !FWidget->window()->isActiveWindow()) return;
-    FRenewing = true;
-    // The widget is the context: the call goes with it.
-    QMetaObject::invokeMethod(
-        FWidget.data(),
-        [this] {
-            Application->Idle();
-            FRenewing = false;
-            if (!Focused()) return;  // the focus has moved on and was announced
-            QAccessibleEvent focus(FWidget.data(), QAccessible::Focus);
-            QAccessible::updateAccessibility(&focus);
-        },
-        Qt::QueuedConnection);
+    QAccessibleEvent focus(FWidget.data(), QAccessible::Focus);
+    QAccessible::updateAccessibility(&focus);
+}
+
+void TQtPeer::Announce(const TAnnouncement& announcement) {
+    if (!QAccessible::isActive()) return;
+    if (announcement.Kind == TAnnouncement::TKind::Read || announcement.From == &FControl) Renew();
+}
+
+void WatchFocus() {
+    QObject::connect(qApp, &QApplication::focusChanged, [](QWidget*, QWidget* now) {
+        auto* control = dynamic_cast<TWinControl*>(TQtPeer::ControlOf(now));
+        if (TCustomForm* form = control ? GetParentForm(*control) : nullptr) form->FocusArrived(*control);
+    });
 }
 
 void TQtPeer::Sync(TChange) {}

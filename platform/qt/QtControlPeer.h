@@ -22,6 +22,10 @@ public:
     void Changed(TChange what) override;
     void SetFocus(TFocusReason reason) override;
     bool Focused() const override;
+    // Read again: the focus announced anew (Renew). A group's name goes
+    // with the reading of a radio button (QtAccessible.cpp), so a naming
+    // needs a reading only where no focus event comes with it.
+    void Announce(const TAnnouncement& announcement) override;
     QWidget* Widget() const { return FWidget; }
 
     // The widget of a control that has a Qt peer, or null.
@@ -34,14 +38,10 @@ protected:
     void SyncAll();
     virtual void Sync(TChange what);
     TControl& Control() const { return FControl; }
-    // Whether a change of name or description while the control has the
-    // focus means new content to be read out (Renew).
-    virtual bool AnnouncesNewContent() const { return false; }
 
 private:
     void SyncAccessible();
     void Renew();
-    bool FRenewing = false;
     TControl& FControl;
     QPointer<QWidget> FWidget;
 };
@@ -55,6 +55,9 @@ TKeyPress Translate(const QKeyEvent& event);
 // Lets a message box's buttons answer to their letters by the key, on any
 // layout (Qt matches them by the character the active layout types).
 void WatchBoxLetters(QMessageBox& box);
+// Tells the forms where Qt itself moved the focus (a click, a window
+// activated again); once, after QApplication exists.
+void WatchFocus();
 
 // Describes our radio buttons and windows to screen readers; once, after
 // QApplication exists.

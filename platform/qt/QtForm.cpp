@@ -71,7 +71,7 @@ protected:
     bool focusNextPrevChild(bool next) override {
         TWinControl* to = FForm.NextTabStop(TQtPeer::ControlOf(focusWidget()), next);
         if (!to || !to->Peer()) return false;
-        to->Peer()->SetFocus(next ? TFocusReason::Tab : TFocusReason::BackTab);
+        to->SetFocus(next ? TFocusReason::Tab : TFocusReason::BackTab);
         return true;
     }
 

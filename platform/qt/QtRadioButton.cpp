@@ -4,9 +4,8 @@
 // - The arrows are the form's keyboard's; those it leaves (with Ctrl or
 //   Alt) do nothing here, where Qt would move the focus on.
 // - Tab is the form's keyboard's too: Qt's own focus chain is never asked.
-// - A screen reader hears the group's name (the label of the group) once,
-//   as the focus enters the group or the name changes while it is there,
-//   not with every arrow.
+// - A screen reader hears the group's name (the label of the group) where
+//   the core names the group (QtAccessible.cpp).
 #include <QApplication>
 #include <QKeyEvent>
 #include <QRadioButton>
@@ -25,23 +24,6 @@ class TRadioWidget : public QRadioButton {
 public:
     TRadioWidget(TRadioButton& radio, QWidget* parent) : QRadioButton(parent), FRadio(radio) {
         setAutoExclusive(false);
-        connect(qApp, &QApplication::focusChanged, this, [this](QWidget* old, QWidget* now) {
-            if (now == this) Entered(dynamic_cast<TRadioWidget*>(old));
-        });
-    }
-
-    // The group's name as the core has it now.
-    QString GroupName() const {
-        const TLabel* label = FRadio.GroupLabel();
-        return label ? ToQLines(label->Caption()) : QString();
-    }
-
-    // The name or the description changed: a new name while the focus is
-    // here is news, as a new group would be.
-    void AccessibleChanged() {
-        if (!hasFocus() || GroupName() == FHeard) return;
-        FHeard = GroupName();
-        Introduce(true);
     }
 
 protected:
@@ -72,29 +54,7 @@ protected:
     }
 
 private:
-    // The focus came from old: from a button of this group that had heard
-    // the same name, the name is no news.
-    // An introduction made in the same step (a new question moves the focus
-    // to the first answer at once) has not reached the reader yet: it goes
-    // with the focus.
-    void Entered(const TRadioWidget* old) {
-        const bool heard =
-            old && old != this && old->parentWidget() == parentWidget() && old->FHeard == GroupName() && !old->FFresh;
-        FHeard = GroupName();
-        Introduce(!heard);
-    }
-    // Read by the accessible object (QtAccessible.cpp) when the screen
-    // reader asks what labels the button.
-    void Introduce(bool introduces) {
-        setProperty("platform.introducesGroup", introduces);
-        if (!introduces) return;
-        FFresh = true;
-        QMetaObject::invokeMethod(this, [this] { FFresh = false; }, Qt::QueuedConnection);
-    }
-
     TRadioButton& FRadio;
-    QString FHeard;       // the group's name when the focus came here
-    bool FFresh = false;  // introduced in the step still running
 };
 
 class TRadioPeer final : public TQtPeer {
@@ -105,12 +65,8 @@ public:
     }
 
 protected:
-    // A new question renames the focused answer.
-    bool AnnouncesNewContent() const override { return true; }
-
     void Sync(TChange what) override {
         auto* w = static_cast<TRadioWidget*>(Widget());
-        if (what == TChange::Accessible || what == TChange::Caption) w->AccessibleChanged();
         if (what == TChange::Checked) w->setChecked(FRadio.Checked());
     }
 

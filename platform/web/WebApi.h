@@ -21,13 +21,19 @@ void web_remove_attr(int id, const char* name);
 void web_set_style(int id, const char* name, const char* value);
 // A boolean property of the element: hidden, disabled, checked.
 void web_set_flag(int id, const char* name, bool on);
+// The focus moves there once the step is over (web_focus_now).
 void web_focus(int id);
+void web_focus_now();
+
 bool web_focused(int id);
 bool web_fits(int id, int pixels);
 void web_set_title(const char* text);
 void web_listen_window(int id, int closeButton);
 void web_listen_click(int id);
-void web_announce(int region, int root);
+// The polite live region says the text.
+void web_say(int region, const char* text);
+// The focus goes to the answer through its group (enterGroup).
+void web_enter_group(int answer);
 // Sleeps until the user does something: kind, peer, key, flags,
 // character, letter (a key's, TKeyEvent).
 void web_wait_event(int* event);

@@ -17,7 +17,7 @@ namespace platform {
 namespace web {
 namespace {
 // What a user's event carries (web_wait_event).
-enum TEventKind { evClick = 1, evKey = 2, evClose = 3, evLayout = 4 };
+enum TEventKind { evClick = 1, evKey = 2, evClose = 3, evLayout = 4, evFocus = 5 };
 }  // namespace
 
 TWebApplication::TWebApplication(TApplication& application)
@@ -53,12 +53,6 @@ void TWebApplication::SetTitle(std::string_view title) { web_set_title(ToUtf8Lin
 
 int TWebApplication::MessageBox(std::string_view text, std::string_view caption, int flags) {
     const bool yesNo = (flags & 0x0F) == MB_YESNO;
-    if (FProbing) {
-        // The browser asks whether the tab may close: the box would
-        // show, and the answer is the browser's question instead.
-        FAsked = true;
-        return yesNo ? IDNO : IDOK;
-    }
     const char* icon = (flags & 0xF0) == MB_ICONQUESTION ? "question" : (flags & 0xF0) == MB_ICONERROR ? "error" : "";
     // The box's own words: the layer's resource strings, with their
     // accelerators; a plain box has its OK. A box over a box keeps the
@@ -87,16 +81,6 @@ int TWebApplication::BoxKey(const TKeyEvent& key) const {
     return 0;
 }
 
-bool TWebApplication::CloseWouldAsk() {
-    TCustomForm* form = FApplication.MainForm();
-    if (!form || !form->Visible()) return false;
-    FProbing = true;
-    FAsked = false;
-    FApplication.Dispatch([form] { form->CloseQuery(); });
-    FProbing = false;
-    return FAsked;
-}
-
 void TWebApplication::Idle() {
     FApplication.Idle();
     for (int i = 0; i < FApplication.ComponentCount(); ++i)
@@ -120,6 +104,13 @@ void TWebApplication::Handle(const int* event) {
                 if (auto* form = dynamic_cast<TCustomForm*>(&peer->Control()))
                     FApplication.Dispatch([form] { form->Close(); });
             break;
+        case evFocus:
+            // The browser moved the focus itself (a click, a script); it may
+            // have moved on since.
+            if (peer && peer->Focused())
+                if (auto* control = dynamic_cast<TWinControl*>(&peer->Control()))
+                    if (TCustomForm* form = GetParentForm(*control)) form->FocusArrived(*control);
+            break;
         case evLayout:
             if (auto* form = dynamic_cast<TWebFormPeer*>(peer)) form->Relayout();
             break;
@@ -135,10 +126,11 @@ std::unique_ptr<TApplicationPeer> backend::CreateApplicationPeer(TApplication& a
 
 }  // namespace platform
 
-// Asked by the page before the tab closes.
+// Asked by the page before the tab closes: the browser asks its own
+// question where the program would ask.
 extern "C" EMSCRIPTEN_KEEPALIVE int web_close_would_ask() {
-    auto* peer = dynamic_cast<platform::web::TWebApplication*>(platform::Application->Peer());
-    return peer && peer->CloseWouldAsk() ? 1 : 0;
+    platform::TCustomForm* form = platform::Application->MainForm();
+    return form && form->CloseWouldAsk() ? 1 : 0;
 }
 
 // Asked by the page's box for each key while it is open: the identifier of

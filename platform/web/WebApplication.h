@@ -1,8 +1,7 @@
 // The application's web side: the message loop, which sleeps on the page's
 // event queue and runs the idle processing each time the queue has emptied;
 // the modal box, which waits for its answer the same way, so that the
-// program's call stays synchronous; the page's own question when the tab
-// closes.
+// program's call stays synchronous.
 #pragma once
 
 #include <string>
@@ -31,10 +30,6 @@ public:
     int ScreenPixelsPerInch() override { return 96; }
     int DoubleClickTime() override { return FDoubleClickTime; }
 
-    // Whether closing the main form now would ask: its close query runs
-    // with every box answered No at once, unseen.
-    bool CloseWouldAsk();
-
     // The button of the open box that the key answers, or 0.
     int BoxKey(const TKeyEvent& key) const;
 
@@ -60,8 +55,6 @@ private:
     const std::string FEnded;
     const std::string FRestart;
     bool FQuit = false;
-    bool FProbing = false;
-    bool FAsked = false;
     int FDoubleClickTime = 500;
 };
 

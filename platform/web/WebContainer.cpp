@@ -1,6 +1,6 @@
 // Notebooks and their pages: plain boxes. The core shows one page and
-// hides the others; a page that comes into view is announced.
-#include "WebForm.h"
+// hides the others.
+#include "WebPeer.h"
 #include "platform/ExtCtrls.h"
 
 namespace platform::web {
@@ -9,12 +9,6 @@ namespace {
 class TPagePeer final : public TWebPeer {
 public:
     explicit TPagePeer(TPage& page) : TWebPeer(page, "div", "page") { SyncAll(); }
-
-protected:
-    void Sync(TChange what) override {
-        if (what == TChange::Visible && Control().Visible())
-            if (TWebFormPeer* form = TWebFormPeer::Of(Control())) form->Announce();
-    }
 };
 }  // namespace
 

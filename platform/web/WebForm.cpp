@@ -1,7 +1,5 @@
 #include "WebForm.h"
 
-#include <utility>
-
 #include "WebApi.h"
 #include "WebText.h"
 #include "platform/Consts.h"
@@ -84,8 +82,10 @@ void TWebFormPeer::IdleWindow() {
     ForEach(FForm, [this](TControl& c) {
         if (TWebPeer* peer = TWebPeer::Of(&c); peer && &c != &FForm) peer->Idle();
     });
-    if (std::exchange(FAnnounce, false)) web_announce(FLive, Element());
+    web_focus_now();
 }
+
+void TWebFormPeer::Say(const AnsiString& text) { web_say(FLive, ToUtf8Lines(text).c_str()); }
 
 }  // namespace platform::web
 

@@ -1,7 +1,7 @@
 // A form as a window on the page: a region named by its title bar, which
 // holds the title and a close button, over the client area its controls
-// stand in, and a polite live region that reads out what a page change
-// brings.
+// stand in, and a polite live region that says what the core announces
+// and the focus does not read.
 #pragma once
 
 #include "WebPeer.h"
@@ -15,11 +15,11 @@ public:
     ~TWebFormPeer() override;
 
     void Changed(TChange what) override;
-    // The message loop has nothing left to do: texts are fitted and what
-    // changed on screen is announced.
+    // The message loop has nothing left to do: texts are fitted.
     void IdleWindow();
-    // What the window shows has changed: announce it at the next idle.
-    void Announce() { FAnnounce = FShown; }
+    // The window's polite live region says the text.
+    void Say(const AnsiString& text);
+
     // The page switched between the form's coordinates and the narrow
     // screen's flow: every control learns it (TWebPeer::LayoutChanged).
     void Relayout();
@@ -37,7 +37,7 @@ private:
     int FClose;
     int FLive;
     bool FShown = false;
-    bool FAnnounce = false;
+
 };
 
 }  // namespace platform::web

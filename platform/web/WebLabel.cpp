@@ -9,15 +9,16 @@
 // - A label that names a caption-less control is a <label> holding that
 //   control's element, so a click on the text reaches the control and the
 //   text is read once, as the control's name.
-// - A label that labels a radio group names the group.
-// - The headings and the labels that describe a control are what a change
-//   of page announces.
+// - A label that labels a radio group names the group (its parent, a
+//   page), by the group's aria-label: as a fieldset's legend, chromium
+//   keeps the old question in the group's name beside the new one, and
+//   Orca reads both.
 #include <algorithm>
 #include <cstdlib>
 #include <vector>
 
 #include "WebApi.h"
-#include "WebForm.h"
+#include "WebPeer.h"
 #include "WebText.h"
 #include "platform/StdCtrls.h"
 
@@ -31,15 +32,10 @@ const char* TagOf(const TLabel& label) {
     return "div";
 }
 
-bool Announces(const TLabel& label) {
-    return !label.ShadowOf() && !label.FocusControl() &&
-           (label.IsHeading() || label.Describes() || label.LabelsGroupOf());
-}
-
 class TLabelPeer final : public TWebPeer {
 public:
     explicit TLabelPeer(TLabel& label)
-        : TWebPeer(label, TagOf(label), Announces(label) ? "label announces" : "label"), FLabel(label),
+        : TWebPeer(label, TagOf(label), "label"), FLabel(label),
           FText(web_take((KeyOf(label) + ".text").c_str(), "span", "text", Element(), this)) {
         if (!label.Name().empty()) SetAttribute("id", cp1251::ToUtf8(label.Name()));
         if (label.ShadowOf()) {
@@ -47,10 +43,8 @@ public:
             SetAttribute("data-shadow", "true");
         }
         if (TRadioButton* group = label.LabelsGroupOf())
-            if ((FGroup = ElementOf(group->Parent() ? group->Parent() : label.Parent()))) {
+            if ((FGroup = ElementOf(group->Parent() ? group->Parent() : label.Parent())))
                 web_set_attr(FGroup, "role", "radiogroup");
-                web_set_attr(FGroup, "data-question", cp1251::ToUtf8(label.Name()).c_str());
-            }
         SyncAll();
         if (TWebPeer* peer = Of(label.FocusControl())) Hold(*peer);
     }
@@ -83,12 +77,8 @@ protected:
         switch (what) {
             case TChange::Caption:
                 web_set_text(FText, ToUtf8Lines(FLabel.Caption()).c_str());
-                // The group's name is the text itself: through a labelled-by
-                // relation Orca read the question before with this one.
                 if (FGroup) web_set_attr(FGroup, "aria-label", ToUtf8Lines(FLabel.Caption()).c_str());
                 Remeasure();
-                if (Announces(FLabel) && FLabel.VisibleWithParents())
-                    if (TWebFormPeer* form = TWebFormPeer::Of(FLabel)) form->Announce();
                 break;
             case TChange::TextPlacement:
                 SetAttribute("data-align", FLabel.Alignment() == TAlignment::taCenter ? "center" : "left");

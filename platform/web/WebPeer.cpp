@@ -1,6 +1,7 @@
 #include "WebPeer.h"
 
 #include "WebApi.h"
+#include "WebForm.h"
 #include "WebText.h"
 #include "platform/Forms.h"
 
@@ -103,6 +104,30 @@ void TWebPeer::SyncAccessible() {
         web_remove_attr(FElement, "aria-description");
     else
         SetAttribute("aria-description", ToUtf8Lines(description));
+}
+
+// What the core announces, with the page's means:
+// - a group's name: the focus goes to the answer through the group, since
+//   Orca reads a group's name as the focus enters it, and not always then
+//   (a group renamed while the focus was on the button; a box after which
+//   it has lost its place);
+// - a control read again: the browser tells the reader of the focused
+//   control's new description itself (Orca reads it), and the polite live
+//   region says the rest, its new name; the window's own announcement,
+//   the texts of its page, all of it.
+void TWebPeer::Announce(const TAnnouncement& a) {
+    TWebFormPeer* form = TWebFormPeer::Of(FControl);
+    if (!form) return;
+    if (a.Kind == TAnnouncement::TKind::NameGroup) {
+        web_enter_group(FElement);
+        return;
+    }
+    AnsiString text = a.Text;
+    const AnsiString description = FControl.AccessibleDescription();
+    if (&FControl != &form->Control() && !description.empty() && text.ends_with(description))
+        text.resize(text.size() - description.size());
+    while (text.ends_with("\r\n")) text.resize(text.size() - 2);
+    if (!text.empty()) form->Say(text);
 }
 
 // The browser shows the focus where the keyboard moved it (:focus-visible).

@@ -25,6 +25,7 @@ public:
     void Changed(TChange what) override;
     void SetFocus(TFocusReason reason) override;
     bool Focused() const override;
+    void Announce(const TAnnouncement& announcement) override;
 
     int Element() const { return FElement; }
     TControl& Control() const { return FControl; }

@@ -13,10 +13,13 @@ var webLibrary = {
     waiter: null,
     ended: false,
     boxOpen: false,
-    entering: null,  // the answer the focus is on its way to (enterGroup)
+    entering: null,  // the control the focus is on its way to (enterGroup)
+    via: null,       // the element it goes through
+    later: null,     // the control the focus goes to once the step is over
+    described: [],   // the elements whose description changed in this step
+    born: [],        // the elements made in this step, which change nothing yet
     enteringTimer: 0,
     enteringFallback: 0,
-    lastFocus: null,  // the control of the window that last had the focus
 
     node: function(id) { return WebDom.nodes[id] || null; },
 
@@ -31,6 +34,7 @@ var webLibrary = {
       var id = WebDom.nodes.length;
       WebDom.nodes.push(el);
       el.webId = id;
+      WebDom.born.push(el);
       return id;
     },
 
@@ -53,19 +57,19 @@ var webLibrary = {
       return el && el.closest ? el.closest('[role=radiogroup]') : null;
     },
 
-    // A new question with the focus on an answer: the focus goes to the
-    // group, then to the answer, so that a screen reader reads the question
-    // (the group's name) before the answer whether the focus came from
-    // another answer, the button or the box. (It reads a group's name as the
-    // focus enters it, not when the name changes; and after the box it has
-    // lost its place in the page.) The second move waits until the browser
-    // has told assistive technology of the first, or a key comes.
-    enterGroup: function(group, answer) {
-      group.heardName = group.getAttribute('aria-label');
+    // The focus goes to the control through another element, so that a
+    // screen reader reads the other's name first (a group's, before its
+    // answer; WebPeer.cpp says when), or, with via null, only waits (a
+    // description written in this step, web_focus_now). The second move waits until the
+    // browser has told assistive technology of the first, or a key comes.
+    enterGroup: function(via, answer) {
       WebDom.entered();
       WebDom.entering = answer;
-      group.tabIndex = -1;
-      group.focus();
+      WebDom.via = via;
+      if (via) {
+        via.tabIndex = -1;
+        via.focus();
+      }
       // A frame for the browser to carry the first move, then a moment for
       // its accessibility events; a page in the background draws no frame.
       var done = function() { if (WebDom.entering === answer) WebDom.entered(); };
@@ -74,14 +78,13 @@ var webLibrary = {
     },
 
     entered: function() {
-      var answer = WebDom.entering;
+      var answer = WebDom.entering, via = WebDom.via;
       if (!answer) return;
       clearTimeout(WebDom.enteringTimer);
       clearTimeout(WebDom.enteringFallback);
-      WebDom.entering = null;
-      var group = WebDom.groupOf(answer);
-      if (document.activeElement === group) answer.focus();
-      group.removeAttribute('tabindex');
+      WebDom.entering = WebDom.via = null;
+      if (!via || document.activeElement === via) answer.focus();
+      if (via) via.removeAttribute('tabindex');
     },
 
     // An event for the loop: its kind, the element, and for a key its
@@ -267,12 +270,16 @@ var webLibrary = {
 
   web_set_attr: function(id, name, value) {
     var el = WebDom.node(id), n = UTF8ToString(name), v = UTF8ToString(value);
-    if (el && el.getAttribute(n) !== v) el.setAttribute(n, v);
+    if (!el || el.getAttribute(n) === v) return;
+    if (n === 'aria-description' && WebDom.born.indexOf(el) < 0) WebDom.described.push(el);
+    el.setAttribute(n, v);
   },
 
   web_remove_attr: function(id, name) {
-    var el = WebDom.node(id);
-    if (el) el.removeAttribute(UTF8ToString(name));
+    var el = WebDom.node(id), n = UTF8ToString(name);
+    if (!el) return;
+    if (n === 'aria-description' && el.hasAttribute(n) && WebDom.born.indexOf(el) < 0) WebDom.described.push(el);
+    el.removeAttribute(n);
   },
 
   web_set_style: function(id, name, value) {
@@ -285,13 +292,36 @@ var webLibrary = {
     if (el && el[n] !== !!on) el[n] = !!on;
   },
 
+  // The focus moves once the step is over (web_focus_now), when the page
+  // has all its texts.
   web_focus: function(id) {
-    var el = WebDom.node(id);
-    if (el) el.focus();
+    WebDom.later = WebDom.node(id);
   },
+
+  // A control on its way (enterGroup) gets there on its own. One whose
+  // description changed in this step gets the focus a frame and a moment
+  // later: the browser tells of the change with the focus otherwise, after
+  // it, and Orca reads the description twice.
+  web_focus_now: function() {
+    var el = WebDom.later, described = WebDom.described;
+    WebDom.later = null;
+    WebDom.described = [];
+    WebDom.born = [];
+    if (!el || WebDom.entering === el || !el.isConnected) return;
+    if (described.indexOf(el) >= 0) WebDom.enterGroup(null, el);
+    else el.focus();
+  },
+
+  web_enter_group: function(id) {
+    var el = WebDom.node(id), group = WebDom.groupOf(el);
+    if (el && group) WebDom.enterGroup(group, el);
+  },
+
+
 
   web_focused: function(id) {
     var el = WebDom.node(id);
+    if (WebDom.later) return el === WebDom.later;
     return el !== null && (document.activeElement === el || WebDom.entering === el);
   },
 
@@ -315,14 +345,26 @@ var webLibrary = {
     var el = WebDom.node(id), close = WebDom.node(closeButton);
     WebKeys.listen(el, close);
     close.addEventListener('click', function() { WebDom.post(3, id); });
-    // Where the focus was last in the window, for the box to give it back.
+    // Where the browser moved the focus, for the core (the group's is only
+    // on the way to an answer).
     el.addEventListener('focusin', function(e) {
-      var group = WebDom.groupOf(e.target);
       // Somewhere else meanwhile (a click): the way to the answer ends.
-      if (WebDom.entering && e.target !== WebDom.entering && e.target !== WebDom.groupOf(WebDom.entering))
-        WebDom.entered();
-      if (e.target !== close && e.target !== group) WebDom.lastFocus = e.target;
+      if (WebDom.entering && e.target !== WebDom.entering && e.target !== WebDom.via) WebDom.entered();
+      var owner = WebDom.owner(e.target);
+      if (e.target !== close && e.target !== WebDom.via && e.target !== WebDom.groupOf(e.target) && owner)
+        WebDom.post(5, owner.webId);
     });
+    // A key while the focus waits to reach a control (no element has it)
+    // is that control's: it gets there at once, and the key with it.
+    document.addEventListener('keydown', function(e) {
+      var to = WebDom.entering;
+      if (!to || WebDom.via || e.target !== document.body) return;
+      WebDom.entered();
+      var copy = new KeyboardEvent('keydown', e);
+      to.dispatchEvent(copy);
+      e.stopPropagation();
+      if (copy.defaultPrevented) e.preventDefault();
+    }, true);
     window.addEventListener('beforeunload', WebDom.beforeUnload);
     // The layout follows the viewport (a phone turned), the pointer and
     // the fonts; the texts are fitted again for the other one.
@@ -344,26 +386,9 @@ var webLibrary = {
     WebDom.node(id).addEventListener('click', function() { WebDom.post(1, id); });
   },
 
-  // Sets the polite live region to the texts that speak for the page
-  // when what it shows has changed. The question of the group the focus is
-  // in is read with the focus instead, once, and so is the new description
-  // of the control with the focus: the region says nothing then.
-  web_announce: function(region, root) {
-    var r = WebDom.node(region), w = WebDom.node(root);
-    if (!r || !w) return;
-    var focus = WebDom.entering || document.activeElement;
-    var group = w.contains(focus) ? WebDom.groupOf(focus) : null;
-    if (group && group !== focus && group.heardName !== group.getAttribute('aria-label'))
-      WebDom.enterGroup(group, focus);
-    var named = group ? group.dataset.question : null;
-    if (w.contains(focus) && focus.getAttribute('aria-description')) {
-      r.textContent = '';
-      return;
-    }
-    var texts = Array.prototype.filter.call(w.querySelectorAll('.announces'), function(el) {
-      return !el.closest('[hidden]') && !(named && el.id === named);
-    }).map(function(el) { return el.textContent; });
-    r.textContent = texts.join('\n');
+  web_say: function(region, text) {
+    var r = WebDom.node(region);
+    if (r) r.textContent = UTF8ToString(text);
   },
 
   web_wait_event: function(out) {

@@ -22,20 +22,12 @@ var webBox = {
         body.appendChild(WebDom.element('p', {id: 'box-text', textContent: text}));
         var buttons = WebDom.element('div', {className: 'box-buttons'});
         var escape = answers[answers.length - 1].id;
-        // The focus goes back to the control that had it, not to the
-        // close button that opened the box.
-        var back = WebDom.lastFocus;
+        // The core gives the focus back to the control that had it, not to
+        // the close button that opened the box.
         var done = function(id) {
           dialog.close();
           dialog.remove();
           WebDom.boxOpen = false;
-          if (back && back.isConnected && !back.closest('[hidden]')) {
-            // Orca has lost what it read before the box: an answer is
-            // read with its question again.
-            var group = WebDom.groupOf(back);
-            if (group && group !== back) WebDom.enterGroup(group, back);
-            else back.focus();
-          }
           resolve(id);
         };
         answers.forEach(function(a) {

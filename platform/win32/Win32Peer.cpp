@@ -11,7 +11,7 @@
 #include "Win32Keyboard.h"
 #include "Win32Label.h"
 #include "Win32Text.h"
-#include "platform/StdCtrls.h"
+#include "platform/Forms.h"
 
 namespace platform::win32 {
 
@@ -116,16 +116,30 @@ void TWin32Peer::SyncAccessible() {
     const std::wstring description = ToWide(FControl.AccessibleDescription());
     accessibility->Annotate(Handle(), name, description, group ? ROLE_SYSTEM_GROUPING : 0);
     FAnnotated = true;
-    if (!accessibility->Started()) return;  // noted, and annotated again at Start
-    // A new question renames the focused answer: its reader hears of it.
-    if (FAnnounced) {
-        if (name != FName) NotifyWinEvent(EVENT_OBJECT_NAMECHANGE, Handle(), OBJID_CLIENT, CHILDID_SELF);
-        if (description != FDescription)
-            NotifyWinEvent(EVENT_OBJECT_DESCRIPTIONCHANGE, Handle(), OBJID_CLIENT, CHILDID_SELF);
+}
+
+// What the core announces, with WinEvents (the annotation service tells no
+// client of a change): a control read again hears of its changed name and
+// description; a group named where the focus did not just enter it from
+// another control hears that the grouping was renamed, and the focus is
+// announced again, so the reader reads the group and the answer.
+void TWin32Peer::Announce(const TAnnouncement& a) {
+    const auto notify = [](DWORD event, HWND hwnd) {
+        if (hwnd) NotifyWinEvent(event, hwnd, OBJID_CLIENT, CHILDID_SELF);
+    };
+    if (a.Kind == TAnnouncement::TKind::Read) {
+        const std::wstring name = ToWide(FControl.AccessibleName());
+        const std::wstring description = ToWide(FControl.AccessibleDescription());
+        if (name != FName) notify(EVENT_OBJECT_NAMECHANGE, Handle());
+        if (description != FDescription) notify(EVENT_OBJECT_DESCRIPTIONCHANGE, Handle());
+        FName = name;
+        FDescription = description;
+        return;
     }
-    FAnnounced = true;
-    FName = name;
-    FDescription = description;
+    const bool entered = a.From && a.From != a.Carrier && a.From->Parent() != FControl.Parent();
+    if (entered) return;  // the system's focus event reads the grouping the focus entered
+    notify(EVENT_OBJECT_NAMECHANGE, HandleOf(FControl.Parent()));
+    notify(EVENT_OBJECT_FOCUS, Handle());
 }
 
 void TWin32Peer::ForgetAccessible() {
@@ -183,6 +197,14 @@ LRESULT TWin32Peer::WindowProc(UINT msg, WPARAM wp, LPARAM lp) {
             if (wp == L'\t' || wp == L'\r') return 0;
             break;
         case WM_SETFOCUS:
+            // The system moved the focus itself (a click, the window
+            // activated again): the form's speech hears of it.
+            if (auto* control = dynamic_cast<TWinControl*>(&FControl))
+                if (TCustomForm* form = GetParentForm(*control)) form->FocusArrived(*control);
+            // What the reader reads now, against which a change is announced.
+            FName = ToWide(FControl.AccessibleName());
+            FDescription = ToWide(FControl.AccessibleDescription());
+            [[fallthrough]];
         case WM_KILLFOCUS:
         case WM_UPDATEUISTATE:
             // The label that names this control shows its focus mark.

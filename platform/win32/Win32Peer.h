@@ -29,6 +29,7 @@ public:
     void Changed(TChange what) override;
     void SetFocus(TFocusReason reason) override;
     bool Focused() const override;
+    void Announce(const TAnnouncement& announcement) override;
 
     HWND Handle() const { return FWindow.Get(); }
     TControl& Control() const { return FControl; }
@@ -60,8 +61,7 @@ protected:
 
 private:
     // The core's accessible name and description, as the system hands them
-    // to screen readers, who hear of each change through a WinEvent (the
-    // annotation service sends none); cleared again before the window goes.
+    // to screen readers; cleared again before the window goes.
     void SyncAccessible();
     void ForgetAccessible();
 
@@ -73,8 +73,7 @@ private:
     COLORREF FBrushColor = 0;
     TLabel* FPressedLabel = nullptr;  // not owned: the caption the mouse went down on
     bool FAnnotated = false;
-    bool FAnnounced = false;           // annotated once the service was there
-    std::wstring FName, FDescription;  // as then annotated
+    std::wstring FName, FDescription;  // as the reader last heard them
 };
 
 

@@ -96,7 +96,7 @@ if "$rescomp" "$work/forms.txt" --page-template "$work/form.in" --page "$work/fo
         '<div class="client" data-take="fmOne" tabindex="-1" style="--left: 0rem; --top: 0rem; --width: 12.5rem; --height: 6.25rem;' \
         '<div class="page" data-take="nbOne.0" style="--left: 0rem; --top: 0rem; --width: 11.25rem; --height: 3.75rem;' \
         '<div class="label" data-take="laBack" id="laBack" aria-hidden="true" data-shadow="true"' \
-        '<h2 class="label announces" data-take="laHead" id="laHead"' \
+        '<h2 class="label" data-take="laHead" id="laHead"' \
         '--font-size: 1.5rem; --font-weight: bold; --color: var(--system-2); --background: var(--system-15);' \
         '<span class="text" data-take="laHead.text">A &amp; &lt;b&gt;</span></h2>' \
         'data-default="true"' \

@@ -2,18 +2,12 @@
 # What a screen reader user hears, judged by Orca itself:
 #   orca-pass.py ORCA_LOG PROGRAM
 # Starts the program once Orca is up and takes the test twice, by keyboard
-# (and one click), then by mouse; after each step it compares what Orca said
-# (the log's "SPEECH OUTPUT" lines) with what the window shows, read over
-# AT-SPI:
-# - on opening: the title and the introduction;
-# - when a question appears (by Enter, Space on the button, a click), and
-#   when the focus comes back to the answers from the button: the question,
-#   then the focused answer;
-# - each arrow key: the answer reached, and not the question again;
-# - when the result appears, from an answer or with the focus left on the
-#   button (Space, a click): the rank's name and its description;
-# - in no step the same text twice; the shadow labels nowhere on the
-#   accessibility bus, the headings with the heading role.
+# (and one click), then by mouse; after each step it judges what Orca said
+# (the log's "SPEECH OUTPUT" lines) by the list of what must be heard and
+# what must not (speech.py, which the web page's pass shares), with the
+# texts read from the window over AT-SPI; in no step the same text twice;
+# the shadow labels nowhere on the accessibility bus, the headings with the
+# heading role.
 import os
 import subprocess
 import sys
@@ -23,7 +17,8 @@ import time
 import pyatspi
 
 from atspi_tree import application, check, failures, finish, showing as showing_in, top, wait_for, walk
-from orca_log import PAGE_SETTLES, OrcaLog, first_questions, heard, last_question, question_heard, says
+from orca_log import PAGE_SETTLES, OrcaLog
+from speech import KEYBOARD, MOUSE, OPENING, judge, steps
 
 log_path, program = sys.argv[1], sys.argv[2]
 log = OrcaLog(log_path)
@@ -62,39 +57,61 @@ def click(acc):
     return act
 
 
-def page_step(name, said, heading_is, text_is):
-    """A page of one heading and one text: both heard, the heading's shadow nowhere."""
+def page_texts(name):
+    """The heading and the text of a page of one heading and one text; the
+    heading's shadow nowhere."""
     headings = wait_for(lambda: showing(pyatspi.ROLE_HEADING), "the heading of the %s" % name)
     heading = headings[0].name
-    check(len(headings) == 1 and heading, "%s: one heading, %s (%r)" % (name, heading_is, heading))
+    check(len(headings) == 1 and heading, "%s: one heading (%r)" % (name, heading))
     same = [a for a in walk(app) if a.name == heading]
     check(len(same) == 1, "%s: the heading's shadow is hidden (%d objects named so)" % (name, len(same)))
     texts = [l.name for l in showing(pyatspi.ROLE_LABEL) if l.name]
-    check(len(texts) == 1, "%s: one text besides the heading, %s" % (name, text_is))
-    heard(said, heading, heading_is, name)
-    if texts:
-        heard(said, texts[0], text_is, name)
+    check(len(texts) == 1, "%s: one text besides the heading" % name)
+    return heading, texts[0] if texts else "?"
 
 
-def group_entered(name, said, number, focused):
-    """The question once, before the focused answer; no other answer."""
-    rs = wait_for(radios, "question %d" % number)
-    question_heard(name, said, number, question_text() or "?", focused.name, [r.name for r in rs])
-    check(focused.getState().contains(pyatspi.STATE_FOCUSED), "%s: that answer has the focus" % name)
+NOWHERE = "\0"  # a text the page does not show: heard nowhere
 
 
-def question_step(name, action, number):
-    said = log.step(name, action)
-    rs = wait_for(radios, "question %d" % number)
-    group_entered(name, said, number, rs[0])
-    return rs
+def text(name):
+    """The text the list names, as the window shows it now."""
+    def find(what):
+        if what in ("title", "rank"):
+            return page_texts(name)[0]
+        if what in ("introduction", "description"):
+            return page_texts(name)[1]
+        if what == "button":
+            return button().name
+        rs = radios()
+        if not rs:
+            return NOWHERE
+        if what == "question":
+            return wait_for(question_text, "the question")
+        focused = [r for r in rs if r.getState().contains(pyatspi.STATE_FOCUSED)]
+        check(len(focused) == 1, "%s: an answer has the focus" % name)
+        if what == "answer":
+            return focused[0].name if focused else "?"
+        return [r.name for r in rs if r not in focused]
+    return find
 
 
-def arrow_step(name, arrow, expect):
-    said = log.step(name, key(arrow))
-    heard(said, expect.name, "the answer reached", name)
-    q = question_text() or "?"
-    check(says(said, q) == 0, "%s: the question is not read again" % name)
+def do(action):
+    kind, _, what = action.partition(" ")
+    if kind == "key":
+        return key(what)
+    if what == "button":
+        return click_button
+    return lambda: click(wait_for(radios, "the answers")[int(what.split()[1]) - 1])()
+
+
+def run(table):
+    for name, action, heard, never, _ in steps(table, "desktop"):
+        # Orca takes a clicked answer for the focus as the button goes down
+        # and may say nothing: that step is short.
+        said = log.step(name, do(action), at_most=1.2 if action.startswith("click answer") else 6.0)
+        judge(name, said, heard, never, text(name))
+        if "not chosen" in heard or "rank" in heard:
+            time.sleep(PAGE_SETTLES)
 
 
 def start_program():
@@ -109,7 +126,7 @@ def start_program():
     # words is long.
     said = log.wait(opened_at, quiet=1.0, at_most=20.0)
     print("     opening: %s" % " | ".join(said), flush=True)
-    page_step("start page", said, "the title", "the introduction")
+    judge("opening", said, OPENING, [], text("start page"))
 
 
 def end_program(name):
@@ -117,23 +134,6 @@ def end_program(name):
     subprocess.run(["xdotool", "key", "Return"], check=True)
     status = proc.wait(timeout=10)
     check(status == 0, "%s: 'Выход' ends the program with exit 0 (%d)" % (name, status))
-
-
-def keyboard_pass():
-    start_program()
-    rs, said = first_questions(log, key, question_step, arrow_step)
-    group_entered("question 3, Shift+Tab back", said, 3, rs[0])
-    log.step("question 3, Tab again", key("Tab"))
-    # Question 4 by Space on the button.
-    rs = question_step("question 3, Space on the button", key("space"), 4)
-    # Question 5 by a click on the button.
-    log.step("question 4, Space", key("space"))
-    rs = question_step("question 4, click on the button", click_button, 5)
-    # Question 6 by Enter from the third answer, reached by wrapping.
-    arrow_step("question 5, Up", "Up", rs[2])
-    said = last_question(log, key, question_step, arrow_step)
-    page_step("result page by Space", said, "the rank's name", "the rank's description")
-    end_program("keyboard")
 
 
 def button():
@@ -145,19 +145,15 @@ def click_button():
     click(button())()
 
 
+def keyboard_pass():
+    start_program()
+    run(KEYBOARD)
+    end_program("keyboard")
+
+
 def mouse_pass():
     start_program()
-    question_step("click on Старт", click_button, 1)
-    for number in range(1, 7):
-        time.sleep(PAGE_SETTLES)
-        rs = wait_for(radios, "question %d" % number)
-        # Orca takes the clicked object for the focus as the button goes
-        # down, and says nothing of it: the user knows what they clicked.
-        log.step("question %d, click on answer 2" % number, click(rs[1]), at_most=1.2)
-        if number < 6:
-            question_step("question %d, click on Ответить" % number, click_button, number + 1)
-    said = log.step("question 6, click on Ответить", click_button)
-    page_step("result page by a click", said, "the rank's name", "the rank's description")
+    run(MOUSE)
     end_program("mouse")
 
 

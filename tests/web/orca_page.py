@@ -2,19 +2,15 @@
 # What a screen reader user hears on the web page, judged by Orca itself:
 #   orca_page.py ORCA_LOG SITE WORK
 # Opens the page in chromium on the virtual desktop once Orca is up and
-# takes the test by keyboard alone; after each step it compares what Orca
-# said with what the page shows over AT-SPI, as the desktop's speech test
-# does:
-# - on opening: the page's title, the heading and the introduction;
-# - when a question appears (Enter on an answer, Space on the button), and
-#   when the focus comes back to the answers from the button: the question
-#   once, then the focused answer;
-# - each arrow key: the answer reached and its state, not the question;
-# - the box "Запрос" (opened by the close button, reached as a screen reader
-#   user reaches it, from the top of the page): its title, its question and
-#   its buttons; Escape and "Нет" keep the question and its answer;
-# - the result: the rank's name and its description; "Выход": the end;
-# - in no step the same text twice.
+# takes the test by keyboard alone, twice; after each step it judges what
+# Orca said by the list of what must be heard and what must not, which the
+# desktop's pass shares (../e2e/speech.py), with the texts read from the
+# page over AT-SPI; in no step the same text twice. The page's own steps:
+# the box "Запрос" (opened by the close button, reached as a screen reader
+# user reaches it, from the top of the page), its title, its question and
+# its buttons, Escape and "Нет" keeping the question and its answer; the
+# end of the test after "Выход"; and in the second pass the result reached
+# from an answer in Orca's browse mode.
 # Orca reads a web page in browse mode, where the arrows are its own; the
 # test turns on sticky focus mode (Orca+A twice) for the page's own keys.
 import json
@@ -27,8 +23,8 @@ import pyatspi
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "e2e"))
 from atspi_tree import check, finish, top, wait_for, walk  # noqa: E402
-from orca_log import (PAGE_SETTLES, OrcaLog, first_index, first_questions, heard, last_question,  # noqa: E402
-                      question_heard, says)
+from orca_log import PAGE_SETTLES, OrcaLog, first_index, heard, says  # noqa: E402
+from speech import BROWSE, KEYBOARD, OPENING, judge, steps  # noqa: E402
 
 log_path, site, work = sys.argv[1], sys.argv[2], sys.argv[3]
 log = OrcaLog(log_path)
@@ -100,8 +96,15 @@ def radios():
 
 
 def question_text():
+    """The question as the page shows it: the first text in the group of
+    answers (its legend), which the group's name must say too."""
     groups = [g for g in shown(pyatspi.ROLE_PANEL) if g.name]
-    return groups[0].name if len(groups) == 1 else None
+    if len(groups) != 1:
+        return None
+    shown_text = next((t.name for t in walk(groups[0]) if t.getRole() == pyatspi.ROLE_STATIC and t.name), None)
+    if shown_text is not None and " ".join(groups[0].name.split()) != " ".join(shown_text.split()):
+        check(False, "the group is named by the question on screen (%r, not %r)" % (shown_text[:40], groups[0].name[:40]))
+    return shown_text
 
 
 def focused():
@@ -117,34 +120,32 @@ def checked(rs):
 
 # ---- the checks
 
-def page_step(name, said):
-    """A page of one heading and one text: both heard once."""
-    hs = wait_for(headings, "the heading of the %s" % name)
-    ts = texts()
-    check(len(hs) == 1 and len(ts) == 1, "%s: one heading and one text (%d, %d)" % (name, len(hs), len(ts)))
-    heard(said, hs[0], "the heading", name)
-    for t in ts[:1]:
-        heard(said, t, "the text", name)
+NOWHERE = "\0"  # a text the page does not show: heard nowhere
 
 
-def group_entered(name, said, number):
-    """The question once, before the focused answer; no other answer."""
-    rs = wait_for(radios, "question %d" % number)
-    q = wait_for(question_text, "the question's group")
-    answer = wait_for(lambda: focused() if focused() in rs else None, "the focus on an answer of question %d" % number)
-    question_heard(name, said, number, q, answer.name, [r.name for r in rs])
-    return rs
-
-
-def question_step(name, action, number):
-    return group_entered(name, log.step(name, action), number)
-
-
-def arrow_step(name, arrow, expect):
-    said = log.step(name, key(arrow))
-    heard(said, expect.name, "the answer reached", name)
-    check(says(said, "not selected") == 0 and says(said, "selected") == 1, "%s: said to be chosen" % name)
-    check(says(said, question_text() or "?") == 0, "%s: the question is not read again" % name)
+def text(name):
+    """The text the list names, as the page shows it now."""
+    def find(what):
+        if what in ("title", "rank"):
+            hs = wait_for(headings, "the heading of the page")
+            check(len(hs) == 1, "%s: one heading (%r)" % (name, hs))
+            return hs[0]
+        if what in ("introduction", "description"):
+            ts = texts()
+            check(len(ts) == 1, "%s: one text (%d)" % (name, len(ts)))
+            return ts[0] if ts else "?"
+        if what == "button":
+            return shown(pyatspi.ROLE_PUSH_BUTTON)[-1].name  # the title bar's close button first
+        rs = radios()
+        if not rs:
+            return NOWHERE
+        if what == "question":
+            return wait_for(question_text, "the question's group")
+        answer = wait_for(lambda: focused() if focused() in rs else None, "the focus on an answer")
+        if what == "answer":
+            return answer.name
+        return [r.name for r in rs if r.name != answer.name]
+    return find
 
 
 def box_step(name, said):
@@ -188,8 +189,8 @@ def close_box_step(name, answer_keys):
     return said
 
 
-def start_browser():
-    profile = os.path.join(work, "chromium")
+def start_browser(name):
+    profile = os.path.join(work, "chromium-" + name)
     os.makedirs(os.path.join(profile, "Default"))
     # A fresh profile that offers no translation of a Russian page.
     with open(os.path.join(profile, "Default", "Preferences"), "w") as f:
@@ -199,45 +200,52 @@ def start_browser():
             "--user-data-dir=" + profile, "--force-renderer-accessibility", "--no-first-run",
             "--no-default-browser-check", "--disable-gpu", "--disable-features=Translate", "--lang=ru",
             "--window-size=1024,768", "file://" + os.path.abspath(os.path.join(site, "index.html"))]
-    with open(os.path.join(work, "chromium.out"), "w") as out:
+    with open(os.path.join(work, "chromium-%s.out" % name), "w") as out:
         return subprocess.Popen(args, stdout=out, stderr=subprocess.STDOUT)
 
 
-def keyboard_pass():
-    global document
-    opened_at = len(log.read())
-    browser = start_browser()
-    try:
-        document = wait_for(find_document, "the page on the accessibility bus", timeout=30)
-        wait_for(lambda: focused() and focused().getRole() == pyatspi.ROLE_PUSH_BUTTON, "the focus on Старт")
-        said = log.wait(opened_at, quiet=1.5, at_most=10.0)
-        print("     opening: %s" % " | ".join(said), flush=True)
-        check(any(TITLE in u.split() or u.rstrip(".").endswith(" " + TITLE) for u in said), "opening: the title heard")
-        page_step("start page", said)
-        check(says(said, focused().name) >= 1, "opening: the command heard")
-        # The page's own keys.
-        said = log.step("sticky focus mode", orca_key("a", 2))
-        check(says(said, "sticky") == 1, "Orca keeps focus mode")
+asked = [None]  # the questions heard as they appeared
 
-        rs, said = first_questions(log, key, question_step, arrow_step)
-        group_entered("question 3, Shift+Tab back", said, 3)
-        # The box, answered with Escape: the group entered again after it.
-        group_entered("question 3, box and Escape", close_box_step("question 3, box and Escape", ["Escape"]), 3)
-        log.step("question 3, Tab again", key("Tab"))
-        rs = question_step("question 3, Space on the button", key("space"), 4)
-        arrow_step("question 4, Up", "Up", rs[2])
-        # The box, answered with "Нет" after Tab.
-        close_box_step("question 4, box and Нет", ["Tab", "space"])
-        rs = question_step("question 4, Enter", key("Return"), 5)
-        arrow_step("question 5, Down", "Down", rs[1])
-        said = last_question(log, key, question_step, arrow_step)
-        page_step("result page", said)
-        time.sleep(PAGE_SETTLES)
-        said = log.step("result page, Enter", key("Return"))
-        # The window gone, the page's note that the test is over.
-        end = wait_for(lambda: not radios() and [h.name for h in shown(pyatspi.ROLE_HEADING)], "the note")
-        check(len(end) == 1 and end[0] != TITLE, "result page, Enter: only the note left (%r)" % end)
-        heard(said, end[0], "the end of the test", "result page, Enter")
+
+def run(table):
+    for name, action, heard_, never, _ in steps(table, "web"):
+        kind, _, what = action.partition(" ")
+        if kind == "box":
+            said = close_box_step(name, what.split())
+        elif action == "browse mode":
+            said = log.step(name, orca_key("a"))
+        else:
+            said = log.step(name, key(what))
+        judge(name, said, heard_, never, text(name))
+        if "not chosen" in heard_:
+            # A new question: the page's tree has the new one, not the last.
+            now = question_text()
+            check(now != asked[-1], "%s: a question not asked before (%r)" % (name, (now or "")[:40]))
+            check(not asked[-1] or says(said, asked[-1]) == 0, "%s: the last question not heard again" % name)
+            asked.append(now)
+        if "not chosen" in heard_ or "rank" in heard_:
+            time.sleep(PAGE_SETTLES)
+
+
+def opened(browser_started_at):
+    global document
+    document = wait_for(find_document, "the page on the accessibility bus", timeout=30)
+    wait_for(lambda: focused() and focused().getRole() == pyatspi.ROLE_PUSH_BUTTON, "the focus on Старт")
+    said = log.wait(browser_started_at, quiet=1.5, at_most=10.0)
+    print("     opening: %s" % " | ".join(said), flush=True)
+    check(any(TITLE in u.split() or u.rstrip(".").endswith(" " + TITLE) for u in said), "opening: the title heard")
+    judge("opening", said, OPENING, [], text("start page"))
+    # The page's own keys.
+    said = log.step("sticky focus mode", orca_key("a", 2))
+    check(says(said, "sticky") == 1, "Orca keeps focus mode")
+
+
+def with_browser(name, take):
+    opened_at = len(log.read())
+    browser = start_browser(name)
+    try:
+        opened(opened_at)
+        take()
     finally:
         browser.terminate()
         try:
@@ -247,8 +255,33 @@ def keyboard_pass():
             browser.wait()
 
 
+def keyboard_pass():
+    run(KEYBOARD)
+    time.sleep(PAGE_SETTLES)
+    said = log.step("result page, Enter", key("Return"))
+    # The window gone, the page's note that the test is over.
+    end = wait_for(lambda: not radios() and [h.name for h in shown(pyatspi.ROLE_HEADING)], "the note")
+    check(len(end) == 1 and end[0] != TITLE, "result page, Enter: only the note left (%r)" % end)
+    heard(said, end[0], "the end of the test", "result page, Enter")
+
+
+def browse_pass():
+    """To question 6 quickly, each question answered with Space and Enter;
+    then the result from an answer in browse mode."""
+    log.step("Enter on Старт", key("Return"))
+    time.sleep(PAGE_SETTLES)
+    for n in range(1, 6):
+        before = question_text()
+        log.step("question %d, Space and Enter" % n, key("space", "Return"))
+        check(question_text() != before, "question %d, Space and Enter: the next question" % n)
+        time.sleep(PAGE_SETTLES)
+    run(BROWSE)
+
+
 document = None
 wait_for(lambda: "Screen reader on." in log.said(), "Orca speaking", timeout=30)
 print("-- by keyboard", flush=True)
-keyboard_pass()
+with_browser("keyboard", keyboard_pass)
+print("-- in browse mode at the end", flush=True)
+with_browser("browse", browse_pass)
 finish()

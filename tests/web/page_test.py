@@ -134,8 +134,9 @@ class Keyboard(webpage.BrowserCase):
         self.assertEqual((p.focused(), p.checked()), ("rbAnswer3", [False, False, True]))
         p.key("Tab")
         self.assertEqual(p.focused(), "bnClick")
+        # Back into the group: through the group, for screen readers.
         p.key("Tab", shift=True)
-        self.assertEqual(p.focused(), "rbAnswer3")
+        p.wait_for(lambda: p.focused() == "rbAnswer3", 2, "the focus on the chosen answer")
         p.key("Enter")
         self.assertEqual(p.question_on_screen(), 1)
         # At once, while the focus goes through the group to the first
@@ -181,7 +182,10 @@ class Keyboard(webpage.BrowserCase):
             with self.subTest(key=key, shift=shift):
                 p.key(key, shift=shift)
                 self.assertTrue(p.kept())
-                self.assertEqual((p.focused(), p.checked()), (focus, checked))
+                # Back into the group the focus goes through the group first,
+                # for screen readers.
+                p.wait_for(lambda: p.focused() == focus, 2, "the focus on " + focus)
+                self.assertEqual(p.checked(), checked)
         p.key("о", alt=True)
         self.assertTrue(p.kept())
         self.assertEqual(p.question_on_screen(), 1)
@@ -201,7 +205,10 @@ class Keyboard(webpage.BrowserCase):
                 self.assertFalse(p.kept())
                 path.append(p.focused_or_tag())
             self.assertIn("close", path)
-            return path[-1]
+            # Into the group the focus goes through the group first.
+            if path[-1] == "DIV":
+                p.wait_for(lambda: p.focused_or_tag() != "DIV", 2, "the focus past the group")
+            return p.focused_or_tag()
 
         self.assertEqual(round_trip(False), "bnClick")
         self.assertEqual(round_trip(True), "bnClick")

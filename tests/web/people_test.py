@@ -168,14 +168,15 @@ class Audit(webpage.BrowserCase):
         self.assertEqual(p.d.execute_script(group), p.text("laQuestion"))
         self.assertEqual(p.d.execute_script(live), p.text("laQuestion"))
         # The result with the focus on the button, whose description reads
-        # the page: the region keeps quiet again.
+        # the page as the browser tells of it: the region says the rest,
+        # the button's new name.
         time.sleep(webpage.DOUBLE_CLICK_S)
         p.answer_all([0] * 5)
         self.assertEqual(p.focused(), "bnClick")
         described = p.el("bnClick").get_attribute("aria-description")
         self.assertIn(p.text("laFrontRank"), described)
         self.assertIn(p.text("laRankText"), described)
-        self.assertEqual(p.d.execute_script(live), "")
+        self.assertEqual(p.d.execute_script(live), p.el("bnClick").text)
 
 
 class Drawing(webpage.BrowserCase):

@@ -225,40 +225,58 @@ TEST_F(Accessibility, TheButtonIsDescribedByThePageOnScreen) {
     EXPECT_EQ(Of(*W().bnClick).Description, AnsiString(Ranks[4].Name) + "\r\n" + Description(4));
 }
 
-// The service tells no client of a changed annotation: the backend does,
-// with the WinEvents a screen reader listens to, so a new question is read
-// out also where the focus stays on the same answer.
+// The service tells no client of a changed annotation: the backend sends
+// the WinEvents the core's speech asks for. A new question where the focus
+// stays in the group renames the grouping and announces the focus again,
+// so the reader reads the question and the answer; the focus that enters
+// the group from the button needs nothing but the system's own focus
+// event; the answers that do not have the focus say nothing.
 std::vector<std::pair<DWORD, HWND>> theWinEvents;
 
 void CALLBACK RecordWinEvent(HWINEVENTHOOK, DWORD event, HWND hwnd, LONG object, LONG child, DWORD, DWORD) {
     if (object == OBJID_CLIENT && child == CHILDID_SELF) theWinEvents.emplace_back(event, hwnd);
 }
 
-TEST_F(Accessibility, ChangedNamesAndDescriptionsAreAnnounced) {
-    HWINEVENTHOOK hook = SetWinEventHook(EVENT_OBJECT_NAMECHANGE, EVENT_OBJECT_DESCRIPTIONCHANGE, nullptr,
+TEST_F(Accessibility, TheEventsAreThoseTheSpeechAsksFor) {
+    HWINEVENTHOOK hook = SetWinEventHook(EVENT_OBJECT_FOCUS, EVENT_OBJECT_DESCRIPTIONCHANGE, nullptr,
                                          &RecordWinEvent, 0, 0, WINEVENT_OUTOFCONTEXT);
     ASSERT_NE(hook, nullptr);
-    RunCommand(THow::Click);
-    Choose(SlotWithScore(10));
-    driver->ProcessEvents();
-    theWinEvents.clear();
-    RunCommand(THow::Enter);
-    ASSERT_EQ(QuestionOnScreen(), 1);
-    driver->ProcessEvents();
-    UnhookWinEvent(hook);
     const auto count = [](DWORD event, TControl& control) {
         return std::count(theWinEvents.begin(), theWinEvents.end(), std::pair{event, win32::NativeHandle(control)});
     };
-    for (TRadioButton* rb : {W().rbAnswer1, W().rbAnswer2, W().rbAnswer3}) {
-        SCOPED_TRACE(rb->Name());
-        EXPECT_EQ(count(EVENT_OBJECT_NAMECHANGE, *rb), 1);
-        EXPECT_EQ(count(EVENT_OBJECT_DESCRIPTIONCHANGE, *rb), 0);
+    RunCommand(THow::Click);
+    for (const char* step : {"the focus stays on the first answer", "from the second answer to the first"}) {
+        SCOPED_TRACE(step);
+        driver->Press(TKey::Tab);
+        driver->Press(TKey::BackTab);  // into the group: on its first answer
+        ASSERT_TRUE(driver->NativeFocused(*W().rbAnswer1));
+        if (std::string(step).starts_with("from")) driver->Press(TKey::Down);
+        else driver->Press(TKey::Space);
+        driver->ProcessEvents();
+        theWinEvents.clear();
+        driver->Press(TKey::Enter);
+        driver->ProcessEvents();
+        ASSERT_TRUE(driver->NativeFocused(*W().rbAnswer1));
+        EXPECT_EQ(count(EVENT_OBJECT_NAMECHANGE, *W().nbMain->Pages(1)), 1);
+        EXPECT_GE(count(EVENT_OBJECT_FOCUS, *W().rbAnswer1), 1);
+        for (TRadioButton* rb : {W().rbAnswer1, W().rbAnswer2, W().rbAnswer3}) {
+            SCOPED_TRACE(rb->Name());
+            EXPECT_EQ(count(EVENT_OBJECT_NAMECHANGE, *rb), 0);
+            EXPECT_EQ(count(EVENT_OBJECT_DESCRIPTIONCHANGE, *rb), 0);
+        }
+        EXPECT_EQ(count(EVENT_OBJECT_NAMECHANGE, *W().bnClick), 0);
+        EXPECT_EQ(count(EVENT_OBJECT_DESCRIPTIONCHANGE, *W().bnClick), 0);
     }
-    // The group takes the new question's name.
-    EXPECT_EQ(count(EVENT_OBJECT_NAMECHANGE, *W().nbMain->Pages(1)), 1);
-    // The button's caption and description stay as they were.
-    EXPECT_EQ(count(EVENT_OBJECT_NAMECHANGE, *W().bnClick), 0);
-    EXPECT_EQ(count(EVENT_OBJECT_DESCRIPTIONCHANGE, *W().bnClick), 0);
+    // Tab to the button and back: the system's focus events, nothing else.
+    driver->Press(TKey::Space);
+    driver->Press(TKey::Tab);
+    driver->ProcessEvents();
+    theWinEvents.clear();
+    driver->Press(TKey::BackTab);
+    driver->ProcessEvents();
+    UnhookWinEvent(hook);
+    EXPECT_EQ(count(EVENT_OBJECT_NAMECHANGE, *W().nbMain->Pages(1)), 0);
+    EXPECT_EQ(count(EVENT_OBJECT_NAMECHANGE, *W().rbAnswer1), 0);
 }
 
 // The result shown with the focus left on the button (Tab to it, Space): no

@@ -197,16 +197,14 @@ private:
     }
 
     // As the backend's label (WebLabel.cpp): a heading where another label
-    // is its shadow, the shadow hidden from screen readers, and the texts
-    // that speak for the page marked as the ones announced.
+    // is its shadow, the shadow hidden from screen readers.
     std::string Label(const TNode& node, const std::string& key, const TBox& box, const TLook& look) {
         if (!Ident(node, "FocusControl").empty() || !Ident(node, "LabelsGroupOf").empty())
             throw TError(FWhere + ": the start page cannot show " + Text(node.Name) + ", which names a control");
         const bool shadow = !Ident(node, "ShadowOf").empty();
         const bool heading = IsShadowed(*FRoot, node.Name);
-        const bool announces = !shadow && (heading || !Ident(node, "Describes").empty());
         const std::string tag = heading ? "h2" : "div";
-        std::string out = Open(tag, key, announces ? "label announces" : "label") + " id=\"" + Html(Text(node.Name)) + "\"";
+        std::string out = Open(tag, key, "label") + " id=\"" + Html(Text(node.Name)) + "\"";
         if (shadow) out += " aria-hidden=\"true\" data-shadow=\"true\"";
         out += std::string(" data-transparent=\"") + (Boolean(node, "Transparent", false) ? "true" : "false") + "\"";
         out += std::string(" data-align=\"") + (Ident(node, "Alignment") == "taCenter" ? "center" : "left") + "\"";

@@ -1,5 +1,6 @@
 #include <cstdio>
 #include <cstdlib>
+#include <functional>
 
 #include "ScopedValue.h"
 #include "platform/Forms.h"
@@ -62,10 +63,44 @@ void TApplication::Terminate() {
     if (FPeer) FPeer->Quit();
 }
 
+namespace {
+// The focus is in a box while it is up, and comes back after it.
+class TBoxUp {
+public:
+    explicit TBoxUp(TApplication& application) : FApplication(application) { Each(&TSpeech::FocusLeft); }
+    ~TBoxUp() { Each(&TSpeech::FocusReturned); }
+    TBoxUp(const TBoxUp&) = delete;
+    TBoxUp& operator=(const TBoxUp&) = delete;
+
+private:
+    void Each(void (TSpeech::*what)()) {
+        for (int f = 0; f < FApplication.ComponentCount(); ++f)
+            if (auto* form = dynamic_cast<TCustomForm*>(FApplication.Components(f))) (form->Speech().*what)();
+    }
+    TApplication& FApplication;
+};
+}  // namespace
+
 int TApplication::MessageBox(std::string_view text, std::string_view caption, int flags) {
+    if (FProbing) {
+        FBoxProbed = true;
+        return (flags & 0x0F) == MB_YESNO ? IDNO : IDOK;
+    }
     if (!FPeer) throw EInvalidOperation("message box before Application->Initialize");
     TScopedValue loop(FLoops, FLoops + 1);
+    TBoxUp up(*this);
     return FPeer->MessageBox(text, caption, flags);
+}
+
+bool TApplication::WouldShowBox(const std::function<void()>& f) {
+    TScopedValue probing(FProbing, FProbing + 1);
+    TScopedValue probed(FBoxProbed, false);
+    try {
+        f();
+    } catch (const std::exception&) {
+        return true;
+    }
+    return FBoxProbed;
 }
 
 int TApplication::DoubleClickTime() const { return FPeer ? FPeer->DoubleClickTime() : 0; }
@@ -74,10 +109,15 @@ void TApplication::ShowException(const std::exception& e) {
     // The line on stderr always, for a log or a terminal; the box besides
     // once the toolkit is up.
     std::fprintf(stderr, "%s\n", cp1251::ToUtf8(e.what()).c_str());
+    if (FProbing) {
+        FBoxProbed = true;
+        return;
+    }
     if (!FPeer || FShowingException) return;
     TScopedValue showing(FShowingException, true);
     try {
         TScopedValue loop(FLoops, FLoops + 1);
+        TBoxUp up(*this);
         FPeer->MessageBox(e.what(), FTitle, MB_OK | MB_ICONERROR);
     } catch (const std::exception& inner) {
         std::fprintf(stderr, "%s\n", cp1251::ToUtf8(inner.what()).c_str());
@@ -95,6 +135,9 @@ void TApplication::Idle() {
             if (auto* list = dynamic_cast<TActionList*>(form->Components(i)))
                 Dispatch([list] { list->UpdateActions(); });
     }
+    // The step is over and the actions have taken the page's captions.
+    for (int f = 0; f < ComponentCount(); ++f)
+        if (auto* form = dynamic_cast<TCustomForm*>(Components(f))) form->Speech().Idle();
 }
 
 bool TApplication::QueryEndSession() {

@@ -146,6 +146,7 @@ void TControl::ScaleBy(int m, int d) {
 }
 
 TWinControl::~TWinControl() {
+    if (TCustomForm* form = GetParentForm(*this)) form->Speech().Forget(*this);
     // Owned components first, while this control is still whole; then
     // children owned elsewhere lose their native side with ours.
     DestroyComponents();
@@ -154,6 +155,17 @@ TWinControl::~TWinControl() {
         child->FParent = nullptr;
     }
     FControls.clear();
+}
+
+void TWinControl::SetFocus(TFocusReason reason) {
+    if (TCustomForm* form = GetParentForm(*this)) form->Speech().FocusMoved(this);
+    if (Peer()) Peer()->SetFocus(reason);
+}
+
+bool TWinControl::Focused() const {
+    if (Peer()) return Peer()->Focused();
+    const TCustomForm* form = GetParentForm(*this);
+    return form && form->Speech().Focus() == this;
 }
 
 void TWinControl::CreateHandles() {

@@ -87,6 +87,12 @@ void TCustomForm::Close() {
     if (Application->MainForm() == this) Application->Terminate();
 }
 
+bool TCustomForm::CloseWouldAsk() {
+    if (FInCloseQuery) return true;
+    if (!Visible()) return false;
+    return Application->WouldShowBox([this] { CloseQuery(); });
+}
+
 void TCustomForm::PageChanged() { FPageChangedAt = std::chrono::steady_clock::now(); }
 
 bool TCustomForm::PageJustChanged() const {

@@ -50,14 +50,14 @@ char UpperCase(char c) {
 TWinControl* FocusInside(const TControl& control) {
     auto* w = dynamic_cast<const TWinControl*>(&control);
     if (!w) return nullptr;
-    if (w->Peer() && w->Peer()->Focused()) return const_cast<TWinControl*>(w);
+    if (w->Focused()) return const_cast<TWinControl*>(w);
     for (int i = 0; i < w->ControlCount(); ++i)
         if (TWinControl* found = FocusInside(*w->Controls(i))) return found;
     return nullptr;
 }
 
 void Focus(TWinControl* control, TFocusReason reason) {
-    if (control && control->Peer()) control->Peer()->SetFocus(reason);
+    if (control) control->SetFocus(reason);
 }
 
 bool SameLetter(char a, char b) { return a && b && UpperCase(a) == UpperCase(b); }

@@ -114,7 +114,7 @@ void TLabel::Click() {
     if (!radio || !Visible() || !radio->Enabled() || !radio->Visible()) return;
     // As on the button itself: the focus comes with the press, the choice
     // with the click.
-    if (radio->Peer()) radio->Peer()->SetFocus(TFocusReason::Other);
+    radio->SetFocus(TFocusReason::Other);
     radio->UserCheck();
 }
 
@@ -229,11 +229,11 @@ void TRadioButton::GroupChanged() {
     // cleared (a new question) would otherwise keep it, and Space would
     // choose an answer the user never saw focused.
     const auto focused = std::find_if(group.begin(), group.end(),
-                                      [](const TRadioButton* rb) { return rb->Peer() && rb->Peer()->Focused(); });
+                                      [](const TRadioButton* rb) { return rb->Focused(); });
     if (focused == group.end() || (*focused)->IsTabStop()) return;
     for (TRadioButton* rb : group)
-        if (rb->IsTabStop() && rb->Peer()) {
-            rb->Peer()->SetFocus(TFocusReason::Other);
+        if (rb->IsTabStop()) {
+            rb->SetFocus(TFocusReason::Other);
             return;
         }
 }
@@ -255,7 +255,7 @@ void TRadioButton::MoveInGroup(int step) {
         TRadioButton* next = group[std::size_t(i)];
         if (next->Enabled() && next->Visible()) {
             next->UserCheck();
-            if (next->Peer()) next->Peer()->SetFocus(TFocusReason::Arrow);
+            next->SetFocus(TFocusReason::Arrow);
             return;
         }
     }

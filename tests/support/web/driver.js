@@ -158,6 +158,8 @@ var testDriver = (function() {
       var target = keyTarget();
       var mods = {shift: shift, alt: alt, ctrl: ctrl};
       if (alt && !repeat) keyEvent('keydown', target, 'Alt', {alt: true});
+      // Each key goes where the focus is as it comes.
+      target = keyTarget();
       if (keyEvent('keydown', target, key, mods, repeat)) target.lastFreeKey = key;
       else target.lastFreeKey = null;
       return true;

@@ -16,6 +16,7 @@
 
 #include "platform/Keyboard.h"
 #include "platform/Resources.h"
+#include "platform/Speech.h"
 
 namespace platform {
 
@@ -56,6 +57,9 @@ public:
     virtual void SetFocus(TFocusReason) {}
     // Whether the control holds its window's keyboard focus.
     virtual bool Focused() const { return false; }
+    // What the listener is to hear, carried by this control, the one with
+    // the focus (platform/Speech.h): rendered with the toolkit's means.
+    virtual void Announce(const TAnnouncement&) {}
 };
 
 class TApplicationPeer {

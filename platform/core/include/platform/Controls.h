@@ -136,6 +136,13 @@ public:
     // Whether Tab stops here, shown and enabled (platform/Keyboard.h).
     virtual bool IsTabStop() const { return false; }
 
+    // Gives the control the keyboard focus; its form's speech hears of it
+    // first (platform/Speech.h).
+    void SetFocus(TFocusReason reason);
+    // Whether it holds its window's focus: as the toolkit says, or, with no
+    // native side yet, as the form's speech last heard.
+    bool Focused() const;
+
     void CreateHandles() override;
     void ScaleBy(int m, int d) override;
 

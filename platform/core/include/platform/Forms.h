@@ -15,6 +15,7 @@
 #include <variant>
 
 #include "platform/Controls.h"
+#include "platform/Speech.h"
 #include "platform/StdCtrls.h"
 
 namespace platform {
@@ -109,6 +110,15 @@ public:
     // Closes the form if CloseQuery allows; closing the main form ends the
     // application's message loop.
     void Close();
+    // Whether a close request would ask the user now, for a backend that
+    // must know before it may show anything (a browser's tab closing).
+    // OnCloseQuery runs with every message box it shows answered No (OK
+    // where that is its only button) unseen, and the answer is whether it
+    // showed one. That is honest for a handler that asks before it changes
+    // anything and changes nothing on No, as a close query does; a handler
+    // that fails would ask (the user keeps the choice). A question already
+    // open asks; a hidden form does not.
+    bool CloseWouldAsk();
 
     // A notebook of the form has switched pages. For the double-click time
     // after that, the buttons take a click for the rest of a double click
@@ -144,6 +154,13 @@ public:
     // Native handles for the whole tree, scaled to the screen first.
     void HandleNeeded();
 
+    // What a screen reader hears of this form (platform/Speech.h).
+    TSpeech& Speech() { return FSpeech; }
+    const TSpeech& Speech() const { return FSpeech; }
+    // The toolkit moved the focus to control itself (a click, a window
+    // activated): the speech hears of it. A move the core made is known.
+    void FocusArrived(TWinControl& control) { FSpeech.FocusMoved(&control); }
+
 protected:
     // A form class names its component fields and handlers here.
     virtual void Publish(TPublisher&) {}
@@ -153,6 +170,7 @@ private:
     int FPixelsPerInch = 96;
     bool FInCloseQuery = false;
     bool FTabCycles = true;
+    TSpeech FSpeech{*this};
     std::chrono::steady_clock::time_point FPageChangedAt{};
 };
 
@@ -206,7 +224,12 @@ public:
     void Terminate();
     bool Terminated() const { return FTerminated; }
 
+    // A modal box; while it is up the focus is out of the forms, and it
+    // comes back to where it was (TSpeech::FocusLeft).
     int MessageBox(std::string_view text, std::string_view caption, int flags = MB_OK);
+    // Runs f with every message box answered No (OK for a box with only
+    // that button) unseen; true when f showed one or failed.
+    bool WouldShowBox(const std::function<void()>& f);
     // The desktop's double-click time in milliseconds; 0 before Initialize.
     int DoubleClickTime() const;
 
@@ -246,6 +269,8 @@ private:
     bool FTerminated = false;
     bool FInIdle = false;
     bool FShowingException = false;
+    int FProbing = 0;         // WouldShowBox running, nested
+    bool FBoxProbed = false;  // a box asked for meanwhile
     int FLoops = 0;  // the toolkit's loops running, nested
 };
 
