@@ -5,7 +5,15 @@ to the first question being usable after a click on "Старт" (the click made
 the moment the button is there). The page's floor, where it is built, runs
 beside them: the page with bench/BareWeb.cpp's module in the program's
 place, a small one ("floor") and one that also carries the whole program,
-never run ("sized").  bench/web-bench.py [RUNS]
+never run ("sized"). RUDENESS_WEB_BEFORE=SITE adds a site built before
+("before"), to compare a change.
+
+Then, over a slow connection (400 kbit/s, 400 ms latency, as the tests
+emulate it), the page and the bare page: when the HTML has arrived, when
+text is first painted (first contentful paint: the start page's text
+readable) and when "Старт" can be clicked.
+
+bench/web-bench.py [RUNS [SLOW_RUNS]]
 
 Builds nothing: run scripts/test-web.sh (or build the web preset) first."""
 
@@ -38,8 +46,10 @@ PROBE = """
   function check() {
     if (window.__usable) return;
     if (!clicked) {
-      var b = [].find.call(document.querySelectorAll('button'), function (x) { return /Старт/.test(x.textContent); });
-      if (!usable(b)) return;
+      // The first that can be clicked: the start page's, in the page
+      // before the program, cannot.
+      var b = [].find.call(document.querySelectorAll('button'), function (x) { return /Старт/.test(x.textContent) && usable(x); });
+      if (!b) return;
       clicked = true;
       window.__clicked = performance.now();
       b.click();
@@ -134,6 +144,29 @@ def time_to_question(driver, url, blank):
     raise SystemExit("the first question never became usable on " + url)
 
 
+def slow_load(driver, url, blank):
+    """Over the slow connection: ms from navigation to the HTML's last byte,
+    the first contentful paint, "Старт" clicked and the first question
+    usable."""
+    driver.get(blank)
+    webpage.slow_connection(driver, True)
+    try:
+        driver.execute_cdp_cmd("Page.navigate", {"url": url})
+        end = time.time() + 60
+        while time.time() < end:
+            t = driver.execute_script(
+                "var paint = performance.getEntriesByName('first-contentful-paint')[0];"
+                " if (!window.__usable || !paint) return 0;"
+                " return [performance.getEntriesByType('navigation')[0].responseEnd, paint.startTime,"
+                " window.__clicked, window.__usable];")
+            if t:
+                return t
+            time.sleep(0.05)
+    finally:
+        webpage.slow_connection(driver, False)
+    raise SystemExit("the first question never became usable over the slow connection on " + url)
+
+
 def floor_page(program):
     """The page's own files with a floor program (bench/BareWeb.cpp) in the
     program's place, or None where it is not built."""
@@ -151,10 +184,11 @@ def floor_page(program):
 
 def main():
     runs = int(sys.argv[1]) if len(sys.argv) > 1 else 20
+    slow_runs = int(sys.argv[2]) if len(sys.argv) > 2 else 5
     bare_dir = tempfile.mkdtemp()
     bare_page(bare_dir)
-    pages = [("page", webpage.SITE), ("sized", floor_page("bare-web-sized")), ("floor", floor_page("bare-web")),
-             ("bare", bare_dir)]
+    pages = [("page", webpage.SITE), ("before", os.environ.get("RUDENESS_WEB_BEFORE")),
+             ("sized", floor_page("bare-web-sized")), ("floor", floor_page("bare-web")), ("bare", bare_dir)]
     pages = [(label, root, Host(root)) for label, root in pages if root]
     driver = webpage.browser()
     try:
@@ -172,6 +206,11 @@ def main():
             # Each in turn, the order reversed every other run.
             for label, _, host in pages if run % 2 == 0 else pages[::-1]:
                 times[label].append(time_to_question(driver, host.url, blank))
+        slow_pages = [(label, host) for label, _, host in pages if label in ("page", "before", "bare")]
+        slow = {label: [] for label, _ in slow_pages}
+        for run in range(slow_runs):
+            for label, host in slow_pages if run % 2 == 0 else slow_pages[::-1]:
+                slow[label].append(slow_load(driver, host.url, blank))
     finally:
         driver.quit()
         for _, _, host in pages:
@@ -191,6 +230,10 @@ def main():
         print("  %-6s %5.1f (%.2f), min/max %.1f/%.1f; first element of the body %.1f, \"Старт\" clicked %.1f"
               % (label, median(rows, 2), median(rows, 2) / bare, min(r[2] for r in rows), max(r[2] for r in rows),
                  median(rows, 0), median(rows, 1)))
+    print("over 400 kbit/s with 400 ms latency, %d runs each, median ms:" % slow_runs)
+    for label, rows in slow.items():
+        print("  %-6s HTML arrived %6.0f, text painted %6.0f, \"Старт\" clicked %6.0f, question usable %6.0f"
+              % (label, median(rows, 0), median(rows, 1), median(rows, 2), median(rows, 3)))
 
 
 if __name__ == "__main__":

@@ -26,7 +26,7 @@ endif()
 # the window's frame, with its close button, to the system.
 if(RUDENESS_BACKEND STREQUAL "win32")
   set(RUDENESS_UNLOADED_RESOURCES STRING:SMsgDlgYes STRING:SMsgDlgNo STRING:SMsgDlgOK STRING:SCloseButton
-      STRING:SProgramEnded)
+      STRING:SProgramEnded STRING:SProgramRestart)
 else()
   set(RUDENESS_UNLOADED_RESOURCES)
 endif()

@@ -6,6 +6,9 @@ extern "C" {
 // A new element with a class, inside the parent element (0: the page's
 // desktop); it carries peer back in the events it causes.
 int web_create(const char* tag, const char* cls, int parent, void* peer);
+// The element the page already holds under key (its start page), taken
+// over where it stands; a new one as web_create makes it where none is.
+int web_take(const char* key, const char* tag, const char* cls, int parent, void* peer);
 void web_destroy(int id);
 // Moves child into parent, first or last.
 void web_adopt(int parent, int child, bool first);
@@ -41,6 +44,7 @@ void web_box_button(const char* before, const char* letter, const char* after, i
 // Sleeps until the box is answered, with its buttons given before; returns
 // the identifier of the one that answered.
 int web_message_box(const char* text, const char* caption, const char* icon);
-// The program has ended: the page shows these words in its place.
-void web_end(const char* words);
+// The program has ended: the page shows these words in its place, and a
+// button of that caption that starts a new run.
+void web_end(const char* words, const char* again);
 }

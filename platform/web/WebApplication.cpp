@@ -21,9 +21,10 @@ enum TEventKind { evClick = 1, evKey = 2, evClose = 3, evLayout = 4, evFocus = 5
 }  // namespace
 
 TWebApplication::TWebApplication(TApplication& application)
-    : FApplication(application), FEnded(ToUtf8Lines(LoadResString(&SProgramEnded))) {}
+    : FApplication(application), FEnded(ToUtf8Lines(LoadResString(&SProgramEnded))),
+      FRestart(ToUtf8Lines(LoadResString(&SProgramRestart))) {}
 
-TWebApplication::~TWebApplication() { web_end(FEnded.c_str()); }
+TWebApplication::~TWebApplication() { web_end(FEnded.c_str(), FRestart.c_str()); }
 
 void TWebApplication::Run() {
     FQuit = false;

@@ -53,6 +53,7 @@ private:
     TApplication& FApplication;
     std::vector<TBoxButton> FBoxButtons;  // of the box that is open
     const std::string FEnded;
+    const std::string FRestart;
     bool FQuit = false;
     int FDoubleClickTime = 500;
 };

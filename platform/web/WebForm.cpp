@@ -17,14 +17,17 @@ void ForEach(TControl& control, const F& f) {
 }  // namespace
 
 TWebFormPeer::TWebFormPeer(TCustomForm& form)
-    : TWebPeer(form, "div", "client"), FForm(form), FWindow(web_create("section", "window", 0, this)),
-      FTitle(web_create("div", "titlebar", FWindow, this)), FClose(0), FLive(0) {
+    : TWebPeer(form, "div", "client"), FForm(form), FWindow(Part("window", "section", "window", 0)),
+      FTitle(Part("titlebar", "div", "titlebar", FWindow)), FClose(0), FLive(0) {
+    // The page's start page, where it has the window, has these parts
+    // already: they are taken over as they stand.
     const int title = FTitle;
-    FTitle = web_create("h1", "title", title, this);
+    FTitle = Part("title", "h1", "title", title);
     web_set_attr(FTitle, "id", "window-title");
     web_set_attr(FWindow, "aria-labelledby", "window-title");
-    FClose = web_create("button", "close", title, this);
+    FClose = Part("close", "button", "close", title);
     web_set_attr(FClose, "type", "button");
+    web_set_flag(FClose, "disabled", false);
     web_set_attr(FClose, "aria-label", ToUtf8Lines(LoadResString(&SCloseButton)).c_str());
     web_set_text(FClose, "×");
     web_adopt(FWindow, Element(), false);
@@ -40,6 +43,10 @@ TWebFormPeer::TWebFormPeer(TCustomForm& form)
 }
 
 TWebFormPeer::~TWebFormPeer() { web_destroy(FWindow); }
+
+int TWebFormPeer::Part(const char* part, const char* tag, const char* cls, int parent) {
+    return web_take((KeyOf(FForm) + "." + part).c_str(), tag, cls, parent, this);
+}
 
 TWebFormPeer* TWebFormPeer::Of(const TControl& control) {
     TCustomForm* form = GetParentForm(control);

@@ -28,6 +28,9 @@ public:
     static TWebFormPeer* Of(const TControl& control);
 
 private:
+    // An element of the window's frame, "window", "title"...
+    int Part(const char* part, const char* tag, const char* cls, int parent);
+
     TCustomForm& FForm;
     int FWindow;
     int FTitle;

@@ -36,7 +36,7 @@ class TLabelPeer final : public TWebPeer {
 public:
     explicit TLabelPeer(TLabel& label)
         : TWebPeer(label, TagOf(label), "label"), FLabel(label),
-          FText(web_create("span", "text", Element(), this)) {
+          FText(web_take((KeyOf(label) + ".text").c_str(), "span", "text", Element(), this)) {
         if (!label.Name().empty()) SetAttribute("id", cp1251::ToUtf8(label.Name()));
         if (label.ShadowOf()) {
             SetAttribute("aria-hidden", "true");

@@ -8,7 +8,7 @@
 namespace platform::web {
 
 TWebPeer::TWebPeer(TControl& control, const char* tag, const char* cls)
-    : FControl(control), FElement(web_create(tag, cls, ElementOf(control.Parent()), this)),
+    : FControl(control), FElement(web_take(KeyOf(control).c_str(), tag, cls, ElementOf(control.Parent()), this)),
       FOrigin(control.Parent()) {
     // Lets tools and tests find the control behind an element.
     if (!control.Name().empty()) SetAttribute("data-name", cp1251::ToUtf8(control.Name()));
@@ -18,6 +18,15 @@ TWebPeer::~TWebPeer() { web_destroy(FElement); }
 
 TWebPeer* TWebPeer::Of(const TControl* control) {
     return control ? dynamic_cast<TWebPeer*>(control->Peer()) : nullptr;
+}
+
+std::string TWebPeer::KeyOf(const TControl& control) {
+    if (!control.Name().empty()) return cp1251::ToUtf8(control.Name());
+    const TWinControl* parent = control.Parent();
+    if (!parent) return {};
+    int index = 0;
+    while (index < parent->ControlCount() && parent->Controls(index) != &control) ++index;
+    return KeyOf(*parent) + "." + std::to_string(index);
 }
 
 int TWebPeer::ElementOf(const TControl* control) {

@@ -15,7 +15,8 @@ namespace platform::web {
 
 class TWebPeer : public TControlPeer {
 public:
-    // An element of this tag and class inside the parent control's element.
+    // An element of this tag and class inside the parent control's element:
+    // the page's own where its start page holds the control (KeyOf).
     TWebPeer(TControl& control, const char* tag, const char* cls);
     ~TWebPeer() override;
     TWebPeer(const TWebPeer&) = delete;
@@ -39,6 +40,9 @@ public:
     // The element of a control that has a web peer, or 0.
     static int ElementOf(const TControl* control);
     static TWebPeer* Of(const TControl* control);
+    // What the page's start page calls the control's element (data-take):
+    // its name, or for an unnamed one its parent's key and its place there.
+    static std::string KeyOf(const TControl& control);
 
     // Puts the element inside another control's (a label's that names
     // it), its place counted from that control's.

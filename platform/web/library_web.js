@@ -28,6 +28,24 @@ var webLibrary = {
       return Object.assign(document.createElement(tag), props);
     },
 
+    // The element known to C++ from now on by the number returned.
+    own: function(el, peer) {
+      el.webPeer = peer;
+      var id = WebDom.nodes.length;
+      WebDom.nodes.push(el);
+      el.webId = id;
+      WebDom.born.push(el);
+      return id;
+    },
+
+    create: function(tag, cls, parent, peer) {
+      var el = document.createElement(tag);
+      if (cls) el.className = cls;
+      var id = WebDom.own(el, peer);
+      (parent ? WebDom.node(parent) : document.getElementById('desktop') || document.body).appendChild(el);
+      return id;
+    },
+
     // The element of the control an event reached, or null.
     owner: function(el) {
       while (el && !el.webPeer) el = el.parentElement;
@@ -169,30 +187,55 @@ var webLibrary = {
       el.setAttribute('aria-keyshortcuts', 'Alt+' + letter.toUpperCase());
     },
 
-    // The end of the run: the window has gone, and the page says so.
-    end: function(words) {
+    // The end of the run: the window has gone, and the page says so, with
+    // the way to a new run (a reload, which an installed app has no button
+    // for). What the program never took over of the start page goes too.
+    end: function(words, again) {
       if (WebDom.ended) return;
       WebDom.ended = true;
       window.removeEventListener('beforeunload', WebDom.beforeUnload);
-      var note = document.getElementById('ended');
-      if (note) {
-        note.textContent = words;
-        note.hidden = false;
-        note.focus();
-      }
+      document.querySelectorAll('[data-take]').forEach(function(el) { el.remove(); });
+      var page = document.getElementById('ended');
+      if (!page) return;
+      var note = page.querySelector('h1'), button = page.querySelector('button');
+      note.textContent = words;
+      button.textContent = again;
+      button.addEventListener('click', function() { location.reload(); });
+      // The words take the place of the emptied desktop once the browser
+      // has told assistive technology that the window has gone (a frame,
+      // then a moment): a screen reader whose place was the window's
+      // button, gone, takes a focus that comes at once for its own and
+      // reads nothing. A moment later the page has one main landmark again
+      // (the reader must have taken the focus from where it was).
+      var desktop = document.getElementById('desktop');
+      requestAnimationFrame(function() {
+        setTimeout(function() {
+          page.hidden = false;
+          note.focus();
+          setTimeout(function() { if (desktop) desktop.hidden = true; }, 100);
+        }, 100);
+      });
     },
   },
 
   web_create: function(tag, cls, parent, peer) {
-    var el = document.createElement(UTF8ToString(tag));
-    if (cls) el.className = UTF8ToString(cls);
-    el.webPeer = peer;
-    var id = WebDom.nodes.length;
-    WebDom.nodes.push(el);
-    el.webId = id;
-    WebDom.born.push(el);
-    (parent ? WebDom.node(parent) : document.getElementById('desktop') || document.body).appendChild(el);
-    return id;
+    return WebDom.create(UTF8ToString(tag), cls ? UTF8ToString(cls) : '', parent, peer);
+  },
+
+  // The element the page holds under this key (its start page, written in
+  // when it was built), taken over where it stands, so that the page stays
+  // one tree; where there is none, a new one as web_create makes it.
+  web_take: function(key, tag, cls, parent, peer) {
+    var k = UTF8ToString(key), t = UTF8ToString(tag), c = cls ? UTF8ToString(cls) : '';
+    var el = k ? document.querySelector('[data-take="' + CSS.escape(k) + '"]') : null;
+    if (el && el.tagName.toLowerCase() !== t) {
+      el.remove();
+      el = null;
+    }
+    if (!el) return WebDom.create(t, c, parent, peer);
+    el.removeAttribute('data-take');
+    el.className = c;
+    return WebDom.own(el, peer);
   },
 
   web_destroy: function(id) {
@@ -203,15 +246,20 @@ var webLibrary = {
     WebDom.queue = WebDom.queue.filter(function(e) { return e[1] !== id; });
   },
 
-  // Moves the element into another, first or last.
+  // Moves the element into another, first or last; one already there
+  // (taken over from the page) stays untouched.
   web_adopt: function(parent, child, first) {
     var p = WebDom.node(parent), c = WebDom.node(child);
-    if (p && c) p.insertBefore(c, first ? p.firstChild : null);
+    if (!p || !c || (first ? p.firstChild : p.lastChild) === c) return;
+    p.insertBefore(c, first ? p.firstChild : null);
   },
 
+  // Writes that change nothing are left out: an element taken over from
+  // the page has its texts, attributes and styles already, and rewriting
+  // them would lay the page out again.
   web_set_text: function(id, text) {
-    var el = WebDom.node(id);
-    if (el) el.textContent = UTF8ToString(text);
+    var el = WebDom.node(id), t = UTF8ToString(text);
+    if (el && el.textContent !== t) el.textContent = t;
   },
 
   // A caption with its accelerator underlined.
@@ -222,8 +270,8 @@ var webLibrary = {
 
   web_set_attr: function(id, name, value) {
     var el = WebDom.node(id), n = UTF8ToString(name), v = UTF8ToString(value);
-    if (!el) return;
-    if (n === 'aria-description' && el.getAttribute(n) !== v && WebDom.born.indexOf(el) < 0) WebDom.described.push(el);
+    if (!el || el.getAttribute(n) === v) return;
+    if (n === 'aria-description' && WebDom.born.indexOf(el) < 0) WebDom.described.push(el);
     el.setAttribute(n, v);
   },
 
@@ -235,13 +283,13 @@ var webLibrary = {
   },
 
   web_set_style: function(id, name, value) {
-    var el = WebDom.node(id);
-    if (el) el.style.setProperty(UTF8ToString(name), UTF8ToString(value));
+    var el = WebDom.node(id), n = UTF8ToString(name), v = UTF8ToString(value);
+    if (el && el.style.getPropertyValue(n) !== v) el.style.setProperty(n, v);
   },
 
   web_set_flag: function(id, name, on) {
-    var el = WebDom.node(id);
-    if (el) el[UTF8ToString(name)] = !!on;
+    var el = WebDom.node(id), n = UTF8ToString(name);
+    if (el && el[n] !== !!on) el[n] = !!on;
   },
 
   // The focus moves once the step is over (web_focus_now), when the page
@@ -376,7 +424,7 @@ var webLibrary = {
     });
   },
 
-  web_end: function(words) { WebDom.end(UTF8ToString(words)); },
+  web_end: function(words, again) { WebDom.end(UTF8ToString(words), UTF8ToString(again)); },
 };
 
 for (var name in webLibrary)

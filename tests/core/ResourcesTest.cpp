@@ -55,6 +55,7 @@ TEST(Resources, TheLayersWordsAreThereWhereTheBackendLoadsThem) {
         {&platform::SMsgDlgYes, "&Да"_cp1251},        {&platform::SMsgDlgNo, "&Нет"_cp1251},
         {&platform::SMsgDlgOK, "ОК"_cp1251},          {&platform::SCloseButton, "Закрыть"_cp1251},
         {&platform::SProgramEnded, "Тест окончен."_cp1251},
+        {&platform::SProgramRestart, "Пройти тест ещё раз"_cp1251},
     };
     for (const auto& [rec, text] : words) {
         SCOPED_TRACE(rec->Identifier);

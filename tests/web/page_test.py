@@ -12,7 +12,7 @@ import unittest
 import zlib
 
 import webpage
-from webpage import Page, strings
+from webpage import Page, form_captions, strings
 
 
 class Opening(webpage.BrowserCase):
@@ -69,7 +69,7 @@ class Closing(webpage.BrowserCase):
         self.assertIsNotNone(p.box())
         p.key("д")
         self.assertTrue(p.ended())
-        self.assertEqual(p.d.execute_script("return document.getElementById('ended').innerText"),
+        self.assertEqual(p.d.execute_script("return document.querySelector('#ended h1').innerText"),
                          strings()["SProgramEnded"])
         # Enter at once, while the box itself has the focus on its way to
         # the first button, presses that button.
@@ -90,6 +90,31 @@ class Closing(webpage.BrowserCase):
         self.assertEqual(p.question_on_screen(), 0)
         p.answer_all([0] * 6)
         self.assertFalse(p.d.execute_script(unload))
+
+
+class Ending(webpage.BrowserCase):
+    def test_the_end_page_leads_to_a_new_run(self):
+        p = self.open()
+        p.start()
+        p.answer_all([0] * 6)
+        p.key("Enter")
+        self.assertTrue(p.ended())
+        landmark, heading, controls, focused = p.d.execute_script(
+            "var page = document.getElementById('ended'), h = page.querySelector('h1');"
+            " var l = page.closest('main, [role=main], [role=region], section[aria-labelledby], section[aria-label]');"
+            " return [l && l.tagName, h.textContent,"
+            " [...page.querySelectorAll('button, a[href], input')].map(c => c.textContent),"
+            " document.activeElement === h];")
+        self.assertEqual((landmark, heading, controls, focused),
+                         ("MAIN", strings()["SProgramEnded"], [strings()["SProgramRestart"]], True))
+        # The browser's own keys reach the control and press it: a new run.
+        p.key("Tab")
+        self.assertEqual(p.d.execute_script("return document.activeElement.textContent"), strings()["SProgramRestart"])
+        p.key("Enter")
+        p = Page(self.driver)
+        self.assertEqual((p.focused(), p.ended(timeout=0)), ("bnClick", False))
+        p.start()
+        self.assertEqual(p.question_on_screen(), 0)
 
 
 class Keyboard(webpage.BrowserCase):
@@ -214,6 +239,80 @@ class Keyboard(webpage.BrowserCase):
                                                        "windowsVirtualKeyCode": 67, "modifiers": 1})
         p.settle()
         self.assertEqual(p.question_on_screen(), 0)
+
+
+# The start page as it stands in the page, the moment it can be read: the
+# program not there (no element named by it), the module not arrived, the
+# texts and the button's state, and where each stands. Each element of the
+# window is marked, to be found again once the program runs.
+_START_PAGE = """
+var q = s => document.querySelector(s);
+var wasm = performance.getEntriesByType('resource').some(e => /rudeness-test[.]wasm/.test(e.name));
+var shown = el => !!el && el.getClientRects().length > 0 && !el.closest('[hidden]');
+var box = el => { var r = el.getBoundingClientRect(); return [r.left, r.top, r.width, r.height].map(Math.round); };
+document.querySelectorAll('.window, .window *').forEach(e => { e.startPage = true; });
+var title = q('h2#laFrontTitle'), intro = q('#laText'), button = q('.window button.button');
+return {program: !!q('[data-name]'), module: wasm,
+        shown: [title, intro, button].every(shown),
+        texts: [title.textContent, intro.textContent, button.textContent], disabled: button.disabled,
+        sizes: [title, intro].map(e => parseFloat(getComputedStyle(e).fontSize)),
+        boxes: [title, intro, button].map(box)};
+"""
+
+# Once the program runs: how many of each there are, whether they are the
+# start page's own elements, and where each stands.
+_TAKEN_OVER = """
+var all = s => [...document.querySelectorAll(s)];
+var title = document.querySelector('[data-name=laFrontTitle]'), intro = document.querySelector('[data-name=laText]');
+var button = document.querySelector('[data-name=bnClick]');
+var box = el => { var r = el.getBoundingClientRect(); return [r.left, r.top, r.width, r.height].map(Math.round); };
+var heard = t => all('body *').filter(e => !e.closest('[aria-hidden=true], [hidden]') &&
+    [...e.childNodes].some(n => n.nodeType === 3 && n.textContent.trim() === t)).length;
+return {counts: [all('.window').length, all('h1:not([hidden] *)').length, all('h2').length,
+                 all('button').filter(b => /Старт/.test(b.textContent)).length,
+                 heard(title.textContent), heard(intro.textContent)],
+        same: [all('.window, .window *').filter(e => e.startPage).length > 0,
+               [title, intro, button, document.querySelector('.window')].every(e => e.startPage)],
+        boxes: [title, intro, button].map(box)};
+"""
+
+
+class SlowConnection(webpage.BrowserCase):
+    """At 400 kbit/s and 400 ms latency the page's HTML is there seconds
+    before the program's module: the start page can be read from the HTML
+    alone, in either layout, and the program takes over its elements (no
+    second copy, nothing moves)."""
+
+    def tearDown(self):
+        webpage.slow_connection(self.driver, False)
+        self.driver.execute_cdp_cmd("Emulation.clearDeviceMetricsOverride", {})
+
+    def test_readable_before_the_program_and_then_taken_over(self):
+        captions = form_captions()
+        for width, height, layout in ((1024, 768, "form"), (360, 640, "flow")):
+            with self.subTest(layout):
+                d = self.driver
+                d.execute_cdp_cmd("Emulation.setDeviceMetricsOverride", {
+                    "width": width, "height": height, "deviceScaleFactor": 1, "mobile": layout == "flow"})
+                webpage.slow_connection(d, True)
+                d.execute_cdp_cmd("Page.navigate", {"url": self.site.url})
+                readable = "var t = document.querySelector('#laText'); return !!t && t.getClientRects().length > 0;"
+                webpage.wait_for(lambda: d.execute_script(readable), timeout=30, what="the start page")
+                before = d.execute_script(_START_PAGE)
+                self.assertEqual((before["program"], before["module"], before["shown"]), (False, False, True))
+                self.assertEqual(before["texts"], [captions["laFrontTitle"], captions["laText"], "Старт"])
+                self.assertTrue(before["disabled"], "the button works before the program is there")
+                self.assertGreaterEqual(min(before["sizes"]), 13 if layout == "form" else 16)
+                webpage.slow_connection(d, False)
+                p = Page(d)
+                after = d.execute_script(_TAKEN_OVER)
+                # One window, one title bar's heading, the two headings of
+                # the notebook (the result's hidden), one button, and the
+                # texts once for screen readers.
+                self.assertEqual(after["counts"], [1, 1, 2, 1, 1, 1])
+                self.assertEqual(after["same"], [True, True])
+                self.assertEqual(after["boxes"], before["boxes"])
+                self.assertEqual(p.focused(), "bnClick")
 
 
 class Loading(webpage.BrowserCase):

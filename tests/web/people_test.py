@@ -7,6 +7,7 @@ least 16 CSS px and what is touched at least 44 x 44; and a picture of each page
 
 import os
 import time
+import types
 import unittest
 
 import webpage
@@ -19,7 +20,7 @@ SHOTS = os.environ.get("RUDENESS_WEB_SHOTS")
 
 def each_page(p):
     """Takes the page through the test, yielding at every sight: start,
-    question, the box, result."""
+    question, the box, result, the end page."""
     yield "start"
     p.start()
     p.click("rbAnswer2")
@@ -31,6 +32,31 @@ def each_page(p):
     p.run_command("click")
     p.answer_all([5] * 5)
     yield "result"
+    p.run_command("click")
+    assert p.ended()
+    yield "end"
+
+
+# The program's script and module, held back to see the page as a slow
+# connection shows it for seconds: the start page of the HTML alone.
+HELD_BACK = ["*rudeness-test.js", "*rudeness-test.wasm*"]
+
+
+def before_the_program(driver, url):
+    """The page loaded with the program held back; its start page's texts
+    shown, the button unavailable."""
+    driver.execute_cdp_cmd("Network.enable", {})
+    driver.execute_cdp_cmd("Network.setBlockedURLs", {"urls": HELD_BACK})
+    try:
+        driver.get(url)
+    finally:
+        driver.execute_cdp_cmd("Network.setBlockedURLs", {"urls": []})
+    shown = driver.execute_script(
+        "var shown = s => { var e = document.querySelector(s); return !!e && e.getClientRects().length > 0; };"
+        " return [shown('h2#laFrontTitle'), shown('#laText'), document.querySelector('.window .button').disabled,"
+        " !!document.querySelector('[data-name]')];")
+    assert shown == [True, True, True, False], shown
+    return types.SimpleNamespace(d=driver)
 
 
 def contrast(a, b):
@@ -82,18 +108,31 @@ class Audit(webpage.BrowserCase):
                         p.d.save_screenshot(os.path.join(SHOTS, "web-%s.png" % sight))
         self.scheme("light")
 
+    def test_the_start_page_before_the_program(self):
+        for scheme in ("light", "dark"):
+            self.scheme(scheme)
+            p = before_the_program(self.driver, self.site.url)
+            with self.subTest(scheme=scheme):
+                self.assertEqual(self.violations(p), [])
+                if SHOTS and scheme == "light":
+                    p.d.save_screenshot(os.path.join(SHOTS, "web-loading.png"))
+        self.scheme("light")
+
     def test_a_browser_without_script_is_told_legibly(self):
         self.driver.execute_cdp_cmd("Emulation.setScriptExecutionDisabled", {"value": True})
         try:
             for scheme in ("light", "dark"):
                 self.scheme(scheme)
                 self.driver.get(self.site.url)
-                text, colour, ground = self.driver.execute_script(
-                    "var n = document.querySelector('noscript');"
+                text, colour, ground, window = self.driver.execute_script(
+                    "var n = document.querySelector('body > noscript');"
                     " return [n.innerText, getComputedStyle(n).color,"
-                    " getComputedStyle(document.documentElement).backgroundColor];")
+                    " getComputedStyle(document.documentElement).backgroundColor,"
+                    " document.querySelector('.window').getClientRects().length];")
                 with self.subTest(scheme):
                     self.assertEqual(text, webpage.strings()["SNoScript"])
+                    # The start page, which could not start, is not shown.
+                    self.assertEqual(window, 0)
                     # The audit cannot run without the page's scripts: its contrast rule by hand.
                     self.assertGreaterEqual(contrast(rgb(colour), rgb(ground)), 4.5)
         finally:
@@ -368,7 +407,8 @@ class ReaderFonts(unittest.TestCase):
             for sight in each_page(p):
                 with self.subTest(fonts=fonts, page=sight):
                     self.assertEqual(p.d.execute_script(LEGIBLE, least), [])
-                    if flows is not None:
+                    # The end page has no window to lay out.
+                    if flows is not None and sight != "end":
                         self.assertEqual(self.measure(p)["flows"], flows)
 
 
@@ -420,6 +460,10 @@ class Phone(unittest.TestCase):
         for size in self.SIZES:
             driver = webpage.browser(phone=size)
             try:
+                with self.subTest(size=size, page="before the program"):
+                    self.check(before_the_program(driver, self.site.url))
+                    if SHOTS and size == self.SIZES[0]:
+                        driver.save_screenshot(os.path.join(SHOTS, "web-phone-loading.png"))
                 p = Page(driver, self.site.url)
                 for sight in each_page(p):
                     with self.subTest(size=size, page=sight):

@@ -62,6 +62,27 @@ def strings():
     return found
 
 
+@functools.lru_cache(None)
+def form_captions():
+    """The captions the form gives its controls at design time, by name."""
+    found, name, caption = {}, None, None
+    with open(os.path.join(SOURCE, "forms", "fMain.form"), encoding="utf-8") as f:
+        for line in f:
+            started = re.match(r"\s*object (\w+):", line)
+            if started:
+                name = started.group(1)
+            if caption is None and re.match(r"\s*Caption = ", line):
+                caption = ""
+            if caption is not None:
+                # Quoted pieces, and characters by their code (#160).
+                caption += "".join(chr(int(code)) if code else piece for piece, code in
+                                   re.findall(r"'([^']*)'|#(\d+)", line.split("=", 1)[-1] if "Caption =" in line else line))
+                if not line.rstrip().endswith("+"):
+                    found.setdefault(name, caption)
+                    caption = None
+    return found
+
+
 def wait_for(condition, timeout=10, what="condition"):
     end = time.time() + timeout
     while time.time() < end:
@@ -114,6 +135,17 @@ def browser(width=1024, height=768, phone=None, fonts=None):
                             options=o)
 
 
+def slow_connection(driver, on):
+    """Every load a first visit over 400 kbit/s with 400 ms latency, or
+    the connection as it is."""
+    driver.execute_cdp_cmd("Network.enable", {})
+    driver.execute_cdp_cmd("Network.setCacheDisabled", {"cacheDisabled": on})
+    driver.execute_cdp_cmd("Network.setBypassServiceWorker", {"bypass": on})
+    driver.execute_cdp_cmd("Network.emulateNetworkConditions", {
+        "offline": False, "latency": 400 if on else 0,
+        "downloadThroughput": 50000 if on else -1, "uploadThroughput": 50000 if on else -1})
+
+
 # Windows' virtual key codes, which the DevTools protocol takes.
 _KEYS = {"Enter": (13, "Enter", "\r"), "Tab": (9, "Tab", ""), "Escape": (27, "Escape", ""),
          " ": (32, "Space", " "), "ArrowLeft": (37, "ArrowLeft", ""), "ArrowUp": (38, "ArrowUp", ""),
@@ -124,9 +156,14 @@ _KEYS = {"Enter": (13, "Enter", "\r"), "Tab": (9, "Tab", ""), "Escape": (27, "Es
 class Page:
     """One run of the program in a tab."""
 
-    def __init__(self, driver, url):
+    def __init__(self, driver, url=None):
+        """url: the page to open; None for the page the tab already holds
+        (after a reload)."""
         self.d = driver
-        self.d.get(url)
+        if url:
+            self.d.get(url)
+        # The start page's button is there before the program: its name
+        # only once the program has taken it over.
         self.wait_for(lambda: self.d.execute_script("return !!document.querySelector('[data-name=bnClick]')"))
         self.settle()
 
@@ -192,9 +229,18 @@ class Page:
             " return [b.querySelector('h2').textContent, b.querySelector('p').textContent,"
             " [...b.querySelectorAll('button')].map(x => x.textContent)];")
 
-    def ended(self):
-        return self.d.execute_script(
-            "return !document.getElementById('ended').hidden && !document.querySelector('.window');")
+    def ended(self, timeout=3):
+        """Whether the run has ended: the window gone and, a moment later,
+        the end page in the desktop's place."""
+        end = time.time() + timeout
+        while True:
+            if self.d.execute_script(
+                    "return !document.querySelector('.window') && !document.getElementById('ended').hidden"
+                    " && document.getElementById('desktop').hidden;"):
+                return True
+            if time.time() > end:
+                return False
+            time.sleep(0.02)
 
     # -- acting ----------------------------------------------------------
     def click(self, name):

@@ -5,8 +5,8 @@ them with what the module must carry, and nothing more:
 RT_RCDATA "TFMMAIN" (the form) and 1-4 (the descriptions, their code page
 1251 bytes alone), language neutral; one RT_STRING block, language neutral,
 with the five strings of the window, and neither the platform layer's own
-words (the buttons of the boxes it draws, the web page's close button and
-its last words), which the Win32 backend never loads, nor the web page's
+words (the buttons of the boxes it draws, the web page's close button, its
+last words and the button there to a new run), which the Win32 backend never loads, nor the web page's
 words for a browser that cannot run it; RT_GROUP_ICON "MAINICON" in Russian (1049) with two
 16-colour images, 32 x 32 and 16 x 16. No version information, no manifest.
 Given OBJDUMP, also that the executable imports only DLLs Windows ships.
@@ -87,7 +87,7 @@ def main():
                 wanted[name.split()[0]] = text.replace("&nbsp;", "\u00a0")
     consts = (source / "platform/core/include/platform/Consts.h").read_text()
     layers = dict(re.findall(r"TResStringRec (\w+)\{(\d+)\}", consts))
-    check(len(layers) == 5 and set(layers) <= set(wanted), f"the layer's strings {sorted(layers)}")
+    check(len(layers) == 6 and set(layers) <= set(wanted), f"the layer's strings {sorted(layers)}")
     for name in layers:
         del wanted[name]
     check(len(wanted) == 5 and set(ids) == set(wanted), f"strings {sorted(ids)} against {sorted(wanted)}")

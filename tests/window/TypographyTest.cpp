@@ -83,7 +83,7 @@ TEST(Typography, EveryResourceStringKeepsItsNonBreakingSpaces) {
         ExpectTight("string " + std::to_string(s->Identifier), LoadResString(s));
     // The layer's own words, where the backend loads them.
     for (const TResStringRec* s : {&platform::SMsgDlgYes, &platform::SMsgDlgNo, &platform::SMsgDlgOK,
-                                   &platform::SCloseButton, &platform::SProgramEnded}) try {
+                                   &platform::SCloseButton, &platform::SProgramEnded, &platform::SProgramRestart}) try {
             ExpectTight("string " + std::to_string(s->Identifier), LoadResString(s));
         } catch (const EResNotFound&) {
         }

@@ -10,7 +10,9 @@
 // --page writes the web page from its template, each @Name@ in it replaced
 // by that resource string's text; --page-include puts FILE's text, as it
 // stands, where the template says @NAME@ (the controls' style sheet, kept
-// beside the backend, inlined so the page makes no request for it).
+// beside the backend, inlined so the page makes no request for it); and
+// @FORM control=SName...@ becomes that form's window at its first page
+// (StartPage.h), the named controls' captions from those strings.
 // --depfile writes, in make's syntax, the files that the outputs were made
 // from. --omit leaves one resource out, or as STRING:SName one resource
 // string: what a backend never loads, or for tests of a module that lacks
@@ -22,9 +24,12 @@
 #include <cstdio>
 #include <fstream>
 #include <iomanip>
+#include <map>
 #include <sstream>
 
 #include "Manifest.h"
+#include "Html.h"
+#include "StartPage.h"
 
 namespace fs = std::filesystem;
 using namespace rescomp;
@@ -137,30 +142,30 @@ std::string Header(const TModule& module) {
     return s.str();
 }
 
-std::string Html(const std::string& text) {
-    std::string out;
-    for (std::size_t i = 0; i < text.size(); ++i) switch (const char c = text[i]) {
-            case '&': out += "&amp;"; break;
-            case '<': out += "&lt;"; break;
-            case '>': out += "&gt;"; break;
-            case '"': out += "&quot;"; break;
-            case '\xC2':  // U+00A0 as the strings file spells it
-                if (i + 1 < text.size() && text[i + 1] == '\xA0') {
-                    out += "&nbsp;";
-                    ++i;
-                    break;
-                }
-                [[fallthrough]];
-            default: out += c;
-        }
-    return out;
-}
 
 using TIncludes = std::vector<std::pair<std::string, std::string>>;
 
+bool IsForm(const TModule& module, const std::string& name) {
+    return !name.empty() && std::any_of(module.Resources.begin(), module.Resources.end(),
+                       [&](const TResource& r) { return r.Type == platform::RT_RCDATA && r.Name == name; });
+}
+
+// "control=SName control=SName" after a form's name in the template.
+std::map<std::string, std::string> Captions(const std::string& text, const std::string& where) {
+    std::map<std::string, std::string> captions;
+    std::istringstream words(text);
+    for (std::string word; words >> word;) {
+        const auto eq = word.find('=');
+        if (eq == std::string::npos || eq == 0 || eq + 1 == word.size())
+            throw TError(where + ": expected control=SName, not " + word);
+        captions[word.substr(0, eq)] = word.substr(eq + 1);
+    }
+    return captions;
+}
+
 // The template with each @Name@ replaced by the string's text or the
-// included file's; a name that is neither fails, so a misspelt one cannot
-// reach the page.
+// included file's, and each @FORM ...@ by the form's start page; a name
+// that is none of them fails, so a misspelt one cannot reach the page.
 std::string Page(const TModule& module, const TIncludes& includes, const std::string& text, const std::string& where) {
     const auto word = [](char c) { return std::isalnum(static_cast<unsigned char>(c)) || c == '_'; };
     std::string out;
@@ -168,12 +173,21 @@ std::string Page(const TModule& module, const TIncludes& includes, const std::st
     for (std::size_t open; (open = text.find('@', at)) != std::string::npos;) {
         std::size_t end = open + 1;
         while (end < text.size() && word(text[end])) ++end;
+        const std::string name = text.substr(open + 1, end - open - 1);
+        if (end < text.size() && (text[end] == ' ' || text[end] == '@') && IsForm(module, name)) {
+            const std::size_t close = text.find('@', end);
+            if (close == std::string::npos || text.find('\n', end) < close)
+                throw TError(where + ": @" + name + " ends on no @ on its line");
+            out.append(text, at, open - at);
+            out += StartPage(module, name, Captions(text.substr(end, close - end), where), where);
+            at = close + 1;
+            continue;
+        }
         if (end == open + 1 || end == text.size() || text[end] != '@') {  // "@media", say
             out.append(text, at, end - at);
             at = end;
             continue;
         }
-        const std::string name = text.substr(open + 1, end - open - 1);
         out.append(text, at, open - at);
         at = end + 1;
         const auto included = std::find_if(includes.begin(), includes.end(), [&](const auto& i) { return i.first == name; });

@@ -13,8 +13,10 @@ inline constexpr TResStringRec SMsgDlgYes{65520};
 inline constexpr TResStringRec SMsgDlgNo{65521};
 inline constexpr TResStringRec SMsgDlgOK{65522};
 // Where the backend draws the window's frame itself (the web page): the
-// name of its close button, and what stays once the program has ended.
+// name of its close button, what stays once the program has ended, and the
+// button there that starts it again.
 inline constexpr TResStringRec SCloseButton{65523};
 inline constexpr TResStringRec SProgramEnded{65524};
+inline constexpr TResStringRec SProgramRestart{65525};
 
 }  // namespace platform
