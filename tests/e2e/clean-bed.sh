@@ -18,7 +18,15 @@ if [ "${1:-}" != --inside ]; then
     work=$(mktemp -d "$PWD/clean-bed.XXXXXX")
     trap 'rm -rf "$work"' EXIT
     status=0
-    if [ "$(id -u)" -eq 0 ] && unshare --mount --net --propagation private true 2>/dev/null; then
+    # A /tmp of its own would hide a build or a source that is under /tmp.
+    under_tmp=no
+    for path in "$PWD" "$0" "$@"; do
+        case $(realpath -m -- "$path" 2>/dev/null || echo "$path") in /tmp | /tmp/*) under_tmp=yes ;; esac
+    done
+    if [ "$under_tmp" = yes ]; then
+        echo "note: the test's files are under /tmp, so /tmp is not replaced nor checked"
+        sh "$0" --inside "$work" no "$@" || status=$?
+    elif [ "$(id -u)" -eq 0 ] && unshare --mount --net --propagation private true 2>/dev/null; then
         unshare --mount --net --propagation private sh "$0" --inside "$work" yes "$@" || status=$?
     elif unshare --map-root-user --mount --net --propagation private true 2>/dev/null; then
         unshare --map-root-user --mount --net --propagation private sh "$0" --inside "$work" yes "$@" || status=$?
