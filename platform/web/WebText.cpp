@@ -30,14 +30,4 @@ std::string ToCss(int color) {
     return css;
 }
 
-std::string ToRem(int pixels) {
-    // A sixteenth has four decimals at most: the length is exact.
-    char css[32];
-    std::snprintf(css, sizeof css, "%.4f", pixels / 16.0);
-    std::string out = css;
-    out.erase(out.find_last_not_of('0') + 1);
-    if (out.back() == '.') out.pop_back();
-    return out + "rem";
-}
-
 }  // namespace platform::web

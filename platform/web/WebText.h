@@ -4,6 +4,8 @@
 #include <string>
 #include <string_view>
 
+#include "Rem.h"
+
 namespace platform::web {
 
 // Code page 1251 to UTF-8, CR LF as the line break the page shows.
@@ -19,10 +21,5 @@ TCaptionParts ToCaptionParts(const std::string& ansiCaption);
 // A colour of the form as CSS: a system colour is one of the page's
 // colour scheme.
 std::string ToCss(int color);
-
-// A length of the form (pixels at 96 dpi) as CSS that scales with the page's
-// root font size, as a desktop scales the form with the screen's density:
-// 16 px is 96 dpi, the reader's 32 px is 192 dpi.
-std::string ToRem(int pixels);
 
 }  // namespace platform::web

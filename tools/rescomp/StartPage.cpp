@@ -10,6 +10,7 @@
 #include "platform/Cp1251.h"
 #include "platform/Graphics.h"
 #include "platform/SysUtils.h"
+#include "Rem.h"
 
 namespace rescomp {
 
@@ -17,6 +18,7 @@ namespace {
 
 using platform::form::TNode;
 using platform::form::TValue;
+using platform::web::ToRem;
 
 
 // A form's text as the page shows it: UTF-8, CR LF as LF.
@@ -82,17 +84,6 @@ TLook LookOf(const TNode& node, TLook look) {
     return look;
 }
 
-// A length in the form's pixels as the backend writes it (ToRem): in rem,
-// 16 px to 1 rem, so that the window scales with the page's root font size.
-std::string Rem(int pixels) {
-    char css[32];
-    std::snprintf(css, sizeof css, "%.4f", pixels / 16.0);
-    std::string out = css;
-    out.erase(out.find_last_not_of('0') + 1);
-    if (out.back() == '.') out.pop_back();
-    return out + "rem";
-}
-
 struct TBox {
     int Left = 0, Top = 0, Width = 0, Height = 0;
 };
@@ -134,9 +125,9 @@ private:
     // colour and background.
     static std::string Style(const TBox& b, const TLook& look) {
         const int size = look.FontHeight < 0 ? -look.FontHeight : look.FontHeight * 4 / 5;
-        return " style=\"--left: " + Rem(b.Left) + "; --top: " + Rem(b.Top) + "; --width: " + Rem(b.Width) +
-               "; --height: " + Rem(b.Height) + "; --font-family: &quot;" + Html(Text(look.FontName)) +
-               "&quot;; --font-size: " + Rem(size) + "; --font-weight: " + (look.Bold ? "bold" : "normal") +
+        return " style=\"--left: " + ToRem(b.Left) + "; --top: " + ToRem(b.Top) + "; --width: " + ToRem(b.Width) +
+               "; --height: " + ToRem(b.Height) + "; --font-family: &quot;" + Html(Text(look.FontName)) +
+               "&quot;; --font-size: " + ToRem(size) + "; --font-weight: " + (look.Bold ? "bold" : "normal") +
                "; --color: " + Colour(look.FontColour, "") + "; --background: " + Colour(look.Colour, "") + ";\"";
     }
 
