@@ -352,16 +352,8 @@ LEGIBLE = """
     return [...new Set(out)];"""
 
 
-class ReaderFonts(unittest.TestCase):
+class ReaderFonts(webpage.SiteCase):
     """The browser's own font sizes, as a reader sets them."""
-
-    @classmethod
-    def setUpClass(cls):
-        cls.site = webpage.Site()
-
-    @classmethod
-    def tearDownClass(cls):
-        cls.site.stop()
 
     def run_in(self, fonts, viewport):
         """A browser with these font sizes and this viewport, on the page."""
@@ -412,17 +404,9 @@ class ReaderFonts(unittest.TestCase):
                         self.assertEqual(self.measure(p)["flows"], flows)
 
 
-class Phone(unittest.TestCase):
+class Phone(webpage.SiteCase):
     """Touch screens: phones upright and turned, tablets either way."""
     SIZES = [(360, 640), (390, 844), (640, 360), (844, 390), (768, 1024), (1024, 768)]
-
-    @classmethod
-    def setUpClass(cls):
-        cls.site = webpage.Site()
-
-    @classmethod
-    def tearDownClass(cls):
-        cls.site.stop()
 
     def check(self, p):
         problems = p.d.execute_script("""

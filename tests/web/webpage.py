@@ -329,18 +329,30 @@ class Page:
         time.sleep(DOUBLE_CLICK_S)
 
 
-class BrowserCase(unittest.TestCase):
-    """Cases that share one browser and the site on one server."""
+class SiteCase(unittest.TestCase):
+    """Cases that share the site on one server, each with browsers of its own."""
 
     @classmethod
     def setUpClass(cls):
         cls.site = Site()
+
+    @classmethod
+    def tearDownClass(cls):
+        cls.site.stop()
+
+
+class BrowserCase(SiteCase):
+    """Cases that share one browser and the site on one server."""
+
+    @classmethod
+    def setUpClass(cls):
+        super().setUpClass()
         cls.driver = browser()
 
     @classmethod
     def tearDownClass(cls):
         cls.driver.quit()
-        cls.site.stop()
+        super().tearDownClass()
 
     def open(self):
         return Page(self.driver, self.site.url)
