@@ -18,6 +18,7 @@ var webLibrary = {
     later: null,     // the control the focus goes to once the step is over
     described: [],   // the elements whose description changed in this step
     born: [],        // the elements made in this step, which change nothing yet
+                     // (not those taken over from the page)
     enteringTimer: 0,
     enteringFallback: 0,
 
@@ -235,7 +236,11 @@ var webLibrary = {
     if (!el) return WebDom.create(t, c, parent, peer);
     el.removeAttribute('data-take');
     el.className = c;
-    return WebDom.own(el, peer);
+    var id = WebDom.own(el, peer);
+    // Unlike a new element it is in the accessibility tree already: what
+    // the program writes into it is a change the browser reports.
+    WebDom.born.pop();
+    return id;
   },
 
   web_destroy: function(id) {

@@ -165,6 +165,10 @@ class Page:
         # The start page's button is there before the program: its name
         # only once the program has taken it over.
         self.wait_for(lambda: self.d.execute_script("return !!document.querySelector('[data-name=bnClick]')"))
+        # Its first focus comes once the browser has told of what the
+        # program wrote into the page it took over (a frame and a moment).
+        self.wait_for(lambda: self.d.execute_script(
+            "var e = document.activeElement; return !!e && !!e.closest('[data-name]');"), what="the first focus")
         self.settle()
 
     # -- waiting ---------------------------------------------------------
