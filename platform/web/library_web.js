@@ -17,7 +17,7 @@ var webLibrary = {
     via: null,       // the element it goes through
     later: null,     // the control the focus goes to once the step is over
     described: [],   // the elements whose description changed in this step
-    born: [],        // the elements made in this step, which change nothing yet
+    born: [],        // the elements made (not taken over) in this step, which change nothing yet
                      // (not those taken over from the page)
     enteringTimer: 0,
     enteringFallback: 0,
@@ -35,7 +35,6 @@ var webLibrary = {
       var id = WebDom.nodes.length;
       WebDom.nodes.push(el);
       el.webId = id;
-      WebDom.born.push(el);
       return id;
     },
 
@@ -43,6 +42,7 @@ var webLibrary = {
       var el = document.createElement(tag);
       if (cls) el.className = cls;
       var id = WebDom.own(el, peer);
+      WebDom.born.push(el);
       (parent ? WebDom.node(parent) : document.getElementById('desktop') || document.body).appendChild(el);
       return id;
     },
@@ -236,11 +236,9 @@ var webLibrary = {
     if (!el) return WebDom.create(t, c, parent, peer);
     el.removeAttribute('data-take');
     el.className = c;
-    var id = WebDom.own(el, peer);
-    // Unlike a new element it is in the accessibility tree already: what
-    // the program writes into it is a change the browser reports.
-    WebDom.born.pop();
-    return id;
+    // Not born: it is in the accessibility tree already, and what the
+    // program writes into it is a change the browser reports.
+    return WebDom.own(el, peer);
   },
 
   web_destroy: function(id) {
